@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// A number in a text: blanks (any white space) around an optional sign and a decimal or
+// exponent form ("2", "2.", ".5", "1e-3"). Empty text, trailing garbage, hex, thousands
+// separators, underscores and non-finite values do not read. Never depends on the locale.
+std::optional<double> read_float(std::string_view text);
+
+// A whole number in a text: blanks around an optional sign and decimal digits.
+std::optional<long long> read_int(std::string_view text);
+
+// The same, for a text that the caller uses as a number without testing it first: an
+// unreadable text throws ValueError naming the text.
+double to_float(std::string_view text);
+long long to_int(std::string_view text);
+
+}  // namespace base

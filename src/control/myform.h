@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+
+#include "form/form.h"
+
+namespace control {
+
+// The main window controller: builds the form's start state from my.ui and the settings files,
+// wires every control to its handler, and owns the window's handlers.
+class myForm : public form::Form {
+ public:
+  // Reads my.ui from the program folder and runs the construction steps; starts no thread.
+  // Throws form::UiFileError when my.ui is missing or lacks a widget, and base::ValueError when
+  // the lot list cannot be built from its start texts.
+  myForm(platform::Platform& platform, std::filesystem::path basepath);
+  // Closes the window: see close().
+  ~myForm() override;
+
+  // The window is closing: stops every loop (the fill watcher too) and waits for every worker
+  // thread to return.
+  void close();
+
+  // Selection handlers.
+  void quanshang_Changed() override;
+  void chuangkou_Changed() override;
+  void xitong_combox_Changed() override;
+  void celue_combox_Changed();
+  void gaokai_combox_Changed();
+  void gaokai_cb_click();
+  void zidinjia_click();
+  void wangge_shezhi_click();
+
+  // Run control.
+  void autotrade_click();
+  void shuaxinxianjia();
+  void querychengjiao_btn();
+  void shangyibi_click();
+
+  void fristquery_click();
+  void choumalen_init();
+  void init_plot();
+  void anima_click();
+
+ private:
+  void construct();
+  void wire();
+};
+
+}  // namespace control

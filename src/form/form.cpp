@@ -1,0 +1,25 @@
+#include "form/form.h"
+
+#include "form/tick.h"
+
+namespace form {
+
+Form::Form(platform::Platform& platform_, std::filesystem::path basepath_)
+    : platform(platform_), basepath(std::move(basepath_)) {}
+
+Form::~Form() = default;
+
+void Form::allstop() {
+  ui.shuaxinxianjia.setText("刷新现价");
+  Tick::xianjia_kaiguan = false;
+  if (ui.autotrade_btn.text() == "自动中...") {
+    Tick::zidongjiaoyi = false;
+    ui.autotrade_btn.setText("自动交易");
+  }
+  if (ui.querychengjiao_btn.text() == "成交中...") {
+    ui.querychengjiao_btn.setText("查询成交");
+    Tick::querychengjiao_kaiguan = false;
+  }
+}
+
+}  // namespace form

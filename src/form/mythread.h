@@ -1,0 +1,58 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <thread>
+#include <tuple>
+#include <utility>
+
+namespace form {
+
+// A thread that keeps what its function returned. The creator sets the target, starts, joins,
+// then collects get_result(); a function that threw leaves no result, like one that returned
+// nothing, and the other threads of the same call are not disturbed.
+template <typename R>
+class mythread {
+ public:
+  mythread() = default;
+  mythread(const mythread&) = delete;
+  mythread& operator=(const mythread&) = delete;
+  ~mythread() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  template <typename F, typename... Args>
+  void target(F&& f, Args&&... args) {
+    target_ = [f = std::forward<F>(f), tup = std::make_tuple(std::forward<Args>(args)...)]() mutable {
+      return std::apply(f, tup);
+    };
+  }
+
+  void start() {
+    thread_ = std::thread([this] { run(); });
+  }
+  void join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  std::optional<R> get_result() const { return result_; }
+
+ private:
+  void run() {
+    if (!target_) return;
+    try {
+      result_ = target_();
+    } catch (const std::exception& e) {
+      std::cerr << "mythread: " << e.what() << '\n';
+    } catch (...) {
+      std::cerr << "mythread: unknown error\n";
+    }
+  }
+
+  std::function<std::optional<R>()> target_;
+  std::optional<R> result_;
+  std::thread thread_;
+};
+
+}  // namespace form

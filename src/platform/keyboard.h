@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+// Global key events, received by the foreground window.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/handle.h"
+
+namespace platform::sim {
+
+// One line of text a simulated window draws, at (x, y) of its top-left corner in window
+// coordinates (the frame included, as a window capture sees it), `pixel_height` pixels high.
+struct TextRun {
+  int x = 0;
+  int y = 0;
+  std::string text;
+  int pixel_height = 14;
+};
+
+// What a simulated window shows, for screen captures of it.
+class WindowPainter {
+ public:
+  virtual ~WindowPainter() = default;
+  // The window's size and the text it draws; nothing when no such window exists.
+  struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<TextRun> runs;
+  };
+  virtual std::optional<Picture> paint(Handle window) const = 0;
+};
+
+}  // namespace platform::sim

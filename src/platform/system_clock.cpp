@@ -1,0 +1,39 @@
+#include "platform/system_clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace platform {
+
+namespace {
+double seconds_of(std::chrono::duration<double> d) { return d.count(); }
+}  // namespace
+
+SystemClock::SystemClock(double speed)
+    : speed_(speed > 0 ? speed : 1.0),
+      start_wall_(seconds_of(std::chrono::system_clock::now().time_since_epoch())),
+      start_steady_(seconds_of(std::chrono::steady_clock::now().time_since_epoch())) {}
+
+double SystemClock::now() {
+  const double steady = seconds_of(std::chrono::steady_clock::now().time_since_epoch());
+  return start_wall_ + (steady - start_steady_) * speed_;
+}
+
+LocalTime SystemClock::local_time() {
+  const auto t = static_cast<std::time_t>(now());
+  std::tm tm{};
+#ifdef _WIN32
+  localtime_s(&tm, &t);
+#else
+  localtime_r(&t, &tm);
+#endif
+  return {tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+void SystemClock::sleep(double seconds) {
+  if (seconds <= 0) return;
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds / speed_));
+}
+
+}  // namespace platform
