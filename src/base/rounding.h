@@ -7,7 +7,7 @@ namespace base {
 double round_exact(double x, int n);
 
 // Scaled rounding: x * 10^n as one multiplication, to the nearest integer with ties to even,
-// divided by 10^n (2.675 -> 2.68).
+// divided by 10^n (2.675 -> 2.68); a value that rounds to zero gives +0.0.
 double round_scaled(double x, int n);
 
 }  // namespace base

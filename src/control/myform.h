@@ -32,15 +32,10 @@ class myForm : public form::Form {
   void wangge_shezhi_click();
 
   // Run control.
-  void autotrade_click();
   void shuaxinxianjia();
-  void querychengjiao_btn();
-  void shangyibi_click();
 
   void fristquery_click();
   void choumalen_init();
-  void init_plot();
-  void anima_click();
 
  private:
   void construct();

@@ -69,7 +69,7 @@ class Form {
   std::atomic<platform::Handle> panel_trade{0}, codejubin{0}, edit1{0}, edit2{0}, edit3{0},
       edit4{0}, maxbuy{0}, maxsell{0}, pankou_s1b1{0}, pankou_topbtn_jubin{0},
       yingkuitop_shuaxin_btn{0}, weituo_btn{0}, chengjiao_btn{0}, chicang_biaoge{0},
-      weituo_biaoge{0}, quanche{0}, chebuy{0}, chesell{0}, jiner_jubin{0};
+      weituo_biaoge{0}, quanche{0}, chebuy{0}, chesell{0}, jiner_jubin{0}, shizhi_jubin{0};
   // The second client's panels.
   std::atomic<platform::Handle> trade_huasheng{0}, position_huasheng{0}, order_huasheng{0},
       panel_account{0};

@@ -34,7 +34,7 @@ TEST(Rounding, ExactAndScaledRulesDifferOnStoredTies) {
   EXPECT_EQ(base::round_exact(9.8 - 9.8 * 0.024, 2), 9.56);
   EXPECT_EQ(base::num_text(base::round_exact(12.5 + 12.5 * 0.024, 2)), "12.8");
   EXPECT_TRUE(std::signbit(base::round_exact(-0.001, 2)));
-  EXPECT_TRUE(std::signbit(base::round_scaled(-0.001, 2)));
+  EXPECT_FALSE(std::signbit(base::round_scaled(-0.001, 2)));
 }
 
 TEST(ReadFloat, AcceptsDecimalAndExponentFormsWithBlanks) {

@@ -1,1 +1,56 @@
-int main() { return 0; }
+// zolvane-script: starts the form on the simulated desktop in a program folder and runs
+// commands from standard input, one a line. For the project's end-to-end tests.
+//
+//   zolvane-script PROGRAM_FOLDER [CLOCK_SPEED]
+//
+// Exit status: 0 after the last line, 1 when the form cannot start, 2 for an unknown command or
+// widget.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "base/number_parse.h"
+#include "session.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: zolvane-script PROGRAM_FOLDER [CLOCK_SPEED]\n";
+    return 2;
+  }
+  platform::sim::SimOptions options;
+  if (argc >= 3) {
+    const auto speed = base::read_float(argv[2]);
+    if (!speed || *speed <= 0) {
+      std::cerr << "zolvane-script: not a clock speed: " << argv[2] << '\n';
+      return 2;
+    }
+    options.clock_speed = *speed;
+  }
+  const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
+  platform::sim::SimPlatform sim(options);
+
+  std::unique_ptr<control::myForm> form;
+  try {
+    form = std::make_unique<control::myForm>(sim, folder);
+  } catch (const std::exception& e) {
+    std::cerr << "zolvane-script: the form cannot start: " << e.what() << '\n';
+    return 1;
+  }
+
+  script::Session session{*form, sim, std::cout};
+  for (std::string line; std::getline(std::cin, line);) {
+    try {
+      script::run_line(session, line);
+    } catch (const script::UsageError& e) {
+      std::cerr << "zolvane-script: " << e.what() << '\n';
+      return 2;
+    } catch (const std::exception& e) {
+      // An operation the command ran failed: say so and go on, as the window would.
+      std::cerr << "zolvane-script: " << line << ": " << e.what() << '\n';
+    }
+    std::cout.flush();
+  }
+  form->close();
+  return 0;
+}

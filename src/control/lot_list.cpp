@@ -1,0 +1,31 @@
+#include <string>
+#include <vector>
+
+#include "base/number_parse.h"
+#include "base/number_text.h"
+#include "base/text.h"
+#include "control/myform.h"
+
+namespace control {
+
+void myForm::choumalen_init() {
+  std::vector<long long> lots;
+  const std::string multiplier = ui.choumafangda.text();
+  if (!multiplier.empty() && multiplier.find('.') != std::string::npos) {
+    ui.choumafangda.setText("1");
+    log("筹码放大不支持小数点");
+    platform.clock().sleep(0.5);
+  } else {
+    // Parse everything before storing anything: a bad piece leaves the old list and positions.
+    const long long factor = base::to_int(multiplier);
+    for (const auto& piece : base::split(ui.chouma.text(), ",")) {
+      lots.push_back(base::to_int(piece) * factor);
+    }
+  }
+  const std::string len = base::int_text(static_cast<long long>(lots.size()));
+  fangda_chouma = std::move(lots);
+  ui.buyge1.setText(len);
+  ui.sellge1.setText(len);
+}
+
+}  // namespace control

@@ -1,0 +1,51 @@
+#include "control/myform.h"
+
+#include "form/tick.h"
+#include "form/ui_file.h"
+
+namespace control {
+
+myForm::myForm(platform::Platform& platform_, std::filesystem::path basepath_)
+    : form::Form(platform_, std::move(basepath_)) {
+  construct();
+}
+
+myForm::~myForm() { close(); }
+
+void myForm::construct() {
+  form::load_ui_file(basepath / "my.ui", ui);
+
+  ui.quanshang_combox.addItems({"A股", "港股", "美股"});
+  ui.xitong_combox.addItems({"3440_1440", "2560_1440", "1920_1080"});
+  ui.gaokai_combox.addItems({"幅度", "价格"});
+  ui.celue_combox.addItems({"买123_123卖,同步分时", "买123_321卖,同步分时", "买123_123卖,固定距离",
+                            "买123_321卖,固定距离"});
+
+  // No signal is connected yet: these selections run no handler.
+  ui.celue_combox.setCurrentIndex(1);
+  celue_combox_Changed();
+  ui.quanshang_combox.setCurrentIndex(0);
+  ui.gaokai_combox.setCurrentIndex(0);
+  ui.xitong_combox.setCurrentIndex(1);
+
+  quanshang_Changed();
+  chuangkou_Changed();
+  xitong_combox_Changed();
+
+  ui.chuangkou_combox.setCurrentIndex(0);
+  ui.lan_tb.setRowCount(2);
+
+  wire();
+
+  ui.window.setGeometry(1000, 26, 608, 417);
+}
+
+void myForm::close() {
+  allstop();
+  form::Tick::xianjia_kaiguan = false;
+  form::Tick::zidongjiaoyi = false;
+  form::Tick::querychengjiao_kaiguan = false;
+  workers.join_all();
+}
+
+}  // namespace control

@@ -1,0 +1,111 @@
+#include <string>
+#include <vector>
+
+#include "base/number_parse.h"
+#include "base/number_text.h"
+#include "base/rounding.h"
+#include "base/text.h"
+#include "control/myform.h"
+#include "form/tick.h"
+#include "settings/save_zhongjie.h"
+
+namespace control {
+
+namespace {
+
+// Column 0 of the code table shows the code list. Rows after the last entry are emptied and
+// rows are added for a longer list, so a later save never writes another market's stale
+// entries into this market's file, nor drops entries the table had no room for.
+void show_code_list(form::TableWidget& table, const std::vector<std::string>& entries) {
+  const int n = static_cast<int>(entries.size());
+  if (n > table.rowCount()) table.setRowCount(n);
+  for (int row = 0; row < table.rowCount(); ++row) {
+    table.setItem(row, 0, row < n ? entries[static_cast<std::size_t>(row)] : std::string());
+  }
+}
+
+}  // namespace
+
+void myForm::quanshang_Changed() {
+  allstop();
+  ui.chuangkou_combox.clear();
+  const std::vector<std::string> entries = settings::save_zhongjie().read_code(*this);
+  show_code_list(ui.code_tb, entries);
+  ui.chuangkou_combox.addItems(entries);
+  quanshang = ui.quanshang_combox.currentText();
+  xitong = ui.xitong_combox.currentText();
+  if (entries.empty()) {
+    // Without an entry of this market no window or code of another market may stay selected.
+    form::Tick::chuangkou = "0";
+    code = "0";
+  }
+}
+
+void myForm::chuangkou_Changed() {
+  allstop();
+  std::vector<int> rows;
+  for (int i = 0; i < ui.chuangkou_combox.count(); ++i) rows.push_back(i);
+  codecount = std::move(rows);
+  xitong = ui.xitong_combox.currentText();
+  const auto parts = base::split(ui.chuangkou_combox.currentText(), "_");
+  if (parts.size() >= 2) {
+    form::Tick::chuangkou = parts[0];
+    code = parts[1];
+    if (parts.size() >= 3) codename = parts[2];
+  }
+}
+
+void myForm::xitong_combox_Changed() {
+  allstop();
+  ui.messbox.clear();
+  xitong = ui.xitong_combox.currentText();
+  size_df = settings::save_zhongjie().read_jubin_size(*this);
+  point_df = settings::save_zhongjie().read_point_csv(*this);
+}
+
+void myForm::celue_combox_Changed() {
+  allstop();
+  celue = ui.celue_combox.currentText();
+  const std::string strategy = celue.get();
+  const bool fixed = strategy == "买123_123卖,固定距离" || strategy == "买123_321卖,固定距离";
+  ui.buyge_chouma.setEnabled(!fixed);
+  ui.sellge_chouma.setEnabled(!fixed);
+}
+
+void myForm::gaokai_combox_Changed() {
+  allstop();
+  const std::string mode = ui.gaokai_combox.currentText();
+  if (mode == "价格") {
+    // The gap prices need the best prices; the percentage mode does not, so it also works
+    // before the first quote.
+    const double ask1 = base::to_float(ui.ask1.text());
+    const double bid1 = base::to_float(ui.bid1.text());
+    const double up = ask1 * 0.024;
+    const double down = bid1 * 0.024;
+    ui.gaokai_juli_txt.setText(base::num_text(base::round_exact(ask1 + up, 2)));
+    ui.dikai_juli_txt.setText(base::num_text(base::round_exact(bid1 - down, 2)));
+  } else if (mode == "幅度") {
+    ui.gaokai_juli_txt.setText("2.38");
+    ui.dikai_juli_txt.setText("-2.38");
+  }
+}
+
+void myForm::gaokai_cb_click() {
+  if (ui.gaokai_cb.isChecked()) allstop();
+}
+
+void myForm::zidinjia_click() {
+  if (ui.zidin_.isChecked()) ui.qianjia.setText(ui.nowprice_txt.text());
+}
+
+void myForm::wangge_shezhi_click() {
+  if (ui.wangge_shezhi_btn.text() == "网格设置") {
+    ui.wangge_shezhi_btn.setText("设置完成");
+    ui.window.resize(608, 540);
+  } else {
+    ui.wangge_shezhi_btn.setText("网格设置");
+    ui.window.resize(608, 417);
+  }
+}
+
+}  // namespace control

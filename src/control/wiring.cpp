@@ -1,0 +1,57 @@
+#include "control/handler_boundary.h"
+#include "control/myform.h"
+#include "settings/save_zhongjie.h"
+
+namespace control {
+
+// Every control joined to its operation, once, in this order. Settings operations get a new
+// feature object per signal: they keep no state.
+void myForm::wire() {
+  using settings::save_zhongjie;
+  const auto on = [this](auto& signal, const char* label, std::function<void()> handler) {
+    connect_handler(*this, signal, label, std::move(handler));
+  };
+
+  on(ui.savesize_btn.clicked, "save_zhongjie.save_jubin_size",
+     [this] { save_zhongjie().save_jubin_size(*this); });
+  on(ui.readsize_btn.clicked, "save_zhongjie.read_jubin_size",
+     [this] { save_zhongjie().read_jubin_size(*this); });
+  on(ui.savepoint_btn.clicked, "save_zhongjie.save_point_csv",
+     [this] { save_zhongjie().save_point_csv(*this); });
+  on(ui.readpoint_btn.clicked, "save_zhongjie.read_point_csv",
+     [this] { save_zhongjie().read_point_csv(*this); });
+
+  on(ui.savelan_btn.clicked, "save_zhongjie.save_lan", [this] { save_zhongjie().save_lan(*this); });
+  on(ui.readlan_btn.clicked, "save_zhongjie.read_lan", [this] { save_zhongjie().read_lan(*this); });
+  on(ui.savegezi.clicked, "save_zhongjie.save_shezhi",
+     [this] { save_zhongjie().save_shezhi(*this); });
+  on(ui.readgezi.clicked, "save_zhongjie.read_shezhi",
+     [this] { save_zhongjie().read_shezhi(*this); });
+  on(ui.savewangge_btn.clicked, "save_zhongjie.save_wangge",
+     [this] { save_zhongjie().save_wangge(*this); });
+  on(ui.readwangge_btn.clicked, "save_zhongjie.read_wangge",
+     [this] { save_zhongjie().read_wangge(*this); });
+
+  // The grid settings of the selected code, before the lot list is built from them.
+  save_zhongjie().read_wangge(*this);
+
+  on(ui.savecode_btn.clicked, "save_zhongjie.save_code",
+     [this] { save_zhongjie().save_code(*this); });
+
+  on(ui.quanshang_combox.currentIndexChanged, "quanshang_Changed", [this] { quanshang_Changed(); });
+  on(ui.chuangkou_combox.currentIndexChanged, "chuangkou_Changed", [this] { chuangkou_Changed(); });
+  on(ui.xitong_combox.currentIndexChanged, "xitong_combox_Changed",
+     [this] { xitong_combox_Changed(); });
+  on(ui.gaokai_combox.currentIndexChanged, "gaokai_combox_Changed",
+     [this] { gaokai_combox_Changed(); });
+  on(ui.celue_combox.currentIndexChanged, "celue_combox_Changed",
+     [this] { celue_combox_Changed(); });
+  on(ui.gaokai_cb.clicked, "gaokai_cb_click", [this] { gaokai_cb_click(); });
+  on(ui.readcode_btn.clicked, "quanshang_Changed", [this] { quanshang_Changed(); });
+  on(ui.wangge_shezhi_btn.clicked, "wangge_shezhi_click", [this] { wangge_shezhi_click(); });
+  on(ui.zidin_.clicked, "zidinjia_click", [this] { zidinjia_click(); });
+
+  choumalen_init();
+}
+
+}  // namespace control

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "form/form.h"
+
+namespace gridmodel {
+
+// One grid pass of the price loop, after each quote. When `ask1`, `bid1` and `jijia_txt` all
+// hold text, it shows the distances of the best prices from the base price in `now_upjuli` and
+// `now_diejuli` and, by the strategy in `celue`, the trigger distances `sellge_juli` and
+// `buyge_juli` (written by the two "同步分时" strategies, read as typed by the two "固定距离"
+// ones), the lots `sellge_chouma` and `buyge_chouma`, the label `fantanhuitiao_txt` and the
+// direction `fangxiang_txt`. Returns the direction shown, or nothing when the pass stopped at
+// the guard or the strategy is none of the four.
+//
+// The pass computes everything before it writes anything, and writes the direction last (after
+// "无" whenever another field is about to change), so a direction a reader sees belongs to the
+// lots and distances beside it. A reader that wants a consistent view reads `fangxiang_txt`,
+// then the fields, then `fangxiang_txt` again, and acts only when both reads agree.
+//
+// A failed pass throws (base::ValueError for a price, a typed trigger distance, a grid field or
+// a grid position that is no number) and writes nothing; the price loop catches it, logs it and
+// stops, leaving no direction shown.
+std::optional<std::string> loop_get_juli_chouma(form::Form& form);
+
+}  // namespace gridmodel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// Whether a text typed in the window (a market, a resolution, a stock code, a grid name, a
+// lot-table index) can serve as one folder or file name below data/ without leaving its folder
+// or naming a device: no \ / : * ? " < > | or control character, not "." or "..", and not a
+// reserved device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an extension). The
+// empty text passes; callers that need a folder name refuse it themselves.
+bool usable_name(std::string_view name);
+
+// The name as a log line can show it: control characters become "?".
+std::string shown_name(std::string_view name);
+
+}  // namespace settings

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/table.h"
+#include "form/form.h"
+
+namespace settings {
+
+// The settings file layer: every reader and writer of the files below data/<market>/. Keeps no
+// state; a caller makes one for each call. Names that become part of a path are checked before
+// the file system is touched, a save makes the folders it needs and replaces its file whole,
+// and every failure is one log line.
+class save_data1 {
+ public:
+  // Code list, data/<market>/code/codelist.txt: one entry "<window>_<code>_<name>" a line.
+  std::vector<std::string> read_code2(form::Form& form, const std::string& quanshang) const;
+  void save_code2(form::Form& form, const std::string& quanshang) const;
+
+  // Point table, data/<market>/point/<resolution>.csv, shown in point_tb.
+  base::Table read_point_csv2(form::Form& form, const std::string& quanshang,
+                              const std::string& pointname) const;
+  void save_point_csv2(form::Form& form, const std::string& quanshang,
+                       const std::string& pointname) const;
+
+  // Size table, data/<market>/size/<resolution>.csv, shown in size_tb.
+  base::Table read_jubin_size2(form::Form& form, const std::string& quanshang,
+                               const std::string& jubinsize) const;
+  void save_jubin_size2(form::Form& form, const std::string& quanshang,
+                        const std::string& jubinsize) const;
+
+  // Lot rows of lan_tb, data/<market>/chouma/<code>/<lanindex>.txt.
+  void save_lan2(form::Form& form, const std::string& quanshang, const std::string& code) const;
+  void read_lan2(form::Form& form, const std::string& quanshang, const std::string& code) const;
+
+  // Trade settings, data/<market>/shezhi/<code>/<lanindex>.txt.
+  void save_shezhi2(form::Form& form, const std::string& quanshang, const std::string& code) const;
+  void read_shezhi2(form::Form& form, const std::string& quanshang, const std::string& code) const;
+
+  // Grid settings, data/<market>/shezhi/<code>/<wanggename_txt>.txt.
+  void save_wangge2(form::Form& form, const std::string& quanshang, const std::string& code) const;
+  void read_wangge2(form::Form& form, const std::string& quanshang, const std::string& code) const;
+};
+
+}  // namespace settings

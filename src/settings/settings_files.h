@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "form/form.h"
+
+namespace settings {
+
+// The path of a UTF-8 text, and the UTF-8 text of a path for log lines.
+std::filesystem::path utf8_path(std::string_view text);
+std::string path_text(const std::filesystem::path& path);
+
+// The settings file data/<folders...>/<stem><extension> below the program folder. Nothing,
+// after one log line "<label>,名称不能用作文件名:<name>", when a folder name is empty or any
+// name could leave its folder, so a bad name never reaches the file system.
+std::optional<std::filesystem::path> settings_file(form::Form& form, std::string_view label,
+                                                   std::initializer_list<std::string_view> folders,
+                                                   std::string_view stem,
+                                                   std::string_view extension);
+
+// Whether anything (a file or a folder) exists at the path.
+bool path_exists(const std::filesystem::path& path);
+
+// Replaces the file whole, making every missing folder between data/ and it first. When data/
+// itself is missing or the file cannot be written: one log line, and an earlier file of that
+// name stays as it was.
+void save_file(form::Form& form, std::string_view label, const std::filesystem::path& file,
+               std::string_view bytes);
+
+// The text of the file without a leading byte-order mark. Nothing, after one log line, when it
+// cannot be read (a folder, no permission) or is not UTF-8.
+std::optional<std::string> load_file(form::Form& form, std::string_view label,
+                                     const std::filesystem::path& file);
+
+}  // namespace settings

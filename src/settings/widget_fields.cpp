@@ -1,0 +1,39 @@
+#include "settings/widget_fields.h"
+
+#include "settings/record_file.h"
+#include "settings/settings_files.h"
+
+namespace settings {
+
+void save_widget_fields(form::Form& form, std::string_view label, const std::filesystem::path& file,
+                        const WidgetFields& fields) {
+  std::vector<std::string> names;
+  std::vector<std::string> values;
+  for (const BoxField& field : fields.boxes) {
+    names.emplace_back(field.key);
+    values.emplace_back((form.ui.*field.widget).isChecked() ? "True" : "False");
+  }
+  for (const TextField& field : fields.texts) {
+    names.emplace_back(field.key);
+    values.push_back((form.ui.*field.widget).text());
+  }
+  save_file(form, label, file, record_file_text(names, values));
+}
+
+void restore_widget_fields(form::Form& form, std::string_view label,
+                           const std::filesystem::path& file, const WidgetFields& fields) {
+  const auto text = load_file(form, label, file);
+  if (!text) return;
+  for (const auto& record : record_file_values(*text)) {
+    for (const TextField& field : fields.texts) {
+      const auto value = record.find(std::string(field.key));
+      if (value != record.end()) (form.ui.*field.widget).setText(value->second);
+    }
+    for (const BoxField& field : fields.boxes) {
+      const auto value = record.find(std::string(field.key));
+      if (value != record.end()) (form.ui.*field.widget).setChecked(value->second == "True");
+    }
+  }
+}
+
+}  // namespace settings

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/tick.h"
+#include "support/program_folder.h"
+#include "support/test_form.h"
+
+namespace settings_test {
+
+// A program folder with the shipped data/ and a bare form whose market combo shows "A股",
+// resolution "2560_1440", code "600000" and window "1".
+struct Fixture {
+  explicit Fixture(bool with_data = true) : folder(false, with_data), form(folder.path()) {
+    form.ui.quanshang_combox.addItems({"A股", "港股", "美股"});
+    form.quanshang = "A股";
+    form.xitong = "2560_1440";
+    form.code = "600000";
+    form::Tick::chuangkou = "1";
+    form.ui.lan_tb.setRowCount(2);
+  }
+
+  std::vector<std::string> log() const { return form.ui.messbox.lines(); }
+  bool has(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
+  std::filesystem::path path(const std::string& rel) const {
+    const std::u8string text(reinterpret_cast<const char8_t*>(rel.data()), rel.size());
+    return folder.path() / std::filesystem::path(text);
+  }
+  static std::string text(const std::filesystem::path& path) {
+    const auto u8 = path.u8string();
+    return std::string(reinterpret_cast<const char*>(u8.data()), u8.size());
+  }
+  // Every file below the program folder, relative to it, in sorted order.
+  std::vector<std::string> files() const {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (!entry.is_regular_file()) continue;
+      out.push_back(text(std::filesystem::relative(entry.path(), folder.path())));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  testing_support::ProgramFolder folder;
+  testing_support::TestForm form;
+};
+
+// Fills a table widget: header labels, then rows of optional texts.
+inline void fill(form::TableWidget& table, const std::vector<std::string>& headers,
+                 const std::vector<std::vector<std::optional<std::string>>>& rows) {
+  table.setRowCount(static_cast<int>(rows.size()));
+  table.setColumnCount(static_cast<int>(headers.size()));
+  table.setHorizontalHeaderLabels(headers);
+  table.clearContents();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      if (rows[r][c]) table.setItem(static_cast<int>(r), static_cast<int>(c), *rows[r][c]);
+    }
+  }
+}
+
+}  // namespace settings_test
