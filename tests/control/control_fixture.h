@@ -16,7 +16,7 @@ struct Started {
     form::Tick::reset();
     if (build) start();
   }
-  static platform::sim::SimOptions options(const testing_support::ProgramFolder& folder) {
+  static platform::sim::SimOptions options() {
     platform::sim::SimOptions o;
     o.clock_speed = 1000.0;
     return o;
@@ -24,7 +24,7 @@ struct Started {
   void start() { form = std::make_unique<control::myForm>(sim, folder.path()); }
 
   testing_support::ProgramFolder folder;
-  platform::sim::SimPlatform sim{options(folder)};
+  platform::sim::SimPlatform sim{options()};
   std::unique_ptr<control::myForm> form;
 };
 
