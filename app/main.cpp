@@ -1,1 +1,36 @@
-int main() { return 0; }
+#include <QApplication>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "control/myform.h"
+#include "control/program_folder.h"
+#include "gui/ui_binding.h"
+#include "gui/window_loader.h"
+#include "platform/platform.h"
+
+int main(int argc, char* argv[]) {
+  // Nothing touches a file before the program folder is known.
+  const auto basepath = control::program_folder(argc > 0 ? argv[0] : nullptr);
+  const auto platform = platform::make_platform(basepath);
+  QApplication app(argc, argv);
+
+  std::unique_ptr<control::myForm> form;
+  std::unique_ptr<QWidget> window;
+  std::unique_ptr<gui::UiBinding> binding;
+  try {
+    form = std::make_unique<control::myForm>(*platform, basepath);
+    window = gui::load_window(basepath / "my.ui");
+    binding = std::make_unique<gui::UiBinding>(form->ui, *window);
+  } catch (const std::exception& error) {
+    std::cerr << "zolvane: cannot start: " << error.what() << std::endl;
+    return 1;
+  }
+  window->show();
+  app.exec();
+
+  // The window is gone: stop every loop and wait for its thread before the form goes.
+  form->close();
+  binding.reset();
+  return 0;
+}

@@ -1,5 +1,6 @@
 #include "control/handler_boundary.h"
 #include "control/myform.h"
+#include "discovery/helper.h"
 #include "settings/save_zhongjie.h"
 
 namespace control {
@@ -21,6 +22,10 @@ void myForm::wire() {
   on(ui.readpoint_btn.clicked, "save_zhongjie.read_point_csv",
      [this] { save_zhongjie().read_point_csv(*this); });
 
+  on(ui.shuaxinxianjia.clicked, "shuaxinxianjia", [this] { shuaxinxianjia(); });
+  on(ui.jiaoyanshuju_btn.clicked, "helper.yanzhengshuju",
+     [this] { discovery::helper().yanzhengshuju(*this); });
+  on(ui.fristquery.clicked, "fristquery_click", [this] { fristquery_click(); });
   on(ui.savelan_btn.clicked, "save_zhongjie.save_lan", [this] { save_zhongjie().save_lan(*this); });
   on(ui.readlan_btn.clicked, "save_zhongjie.read_lan", [this] { save_zhongjie().read_lan(*this); });
   on(ui.savegezi.clicked, "save_zhongjie.save_shezhi",

@@ -25,7 +25,8 @@ class mythread {
 
   template <typename F, typename... Args>
   void target(F&& f, Args&&... args) {
-    target_ = [f = std::forward<F>(f), tup = std::make_tuple(std::forward<Args>(args)...)]() mutable {
+    target_ = [f = std::forward<F>(f),
+               tup = std::make_tuple(std::forward<Args>(args)...)]() mutable {
       return std::apply(f, tup);
     };
   }

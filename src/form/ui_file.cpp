@@ -57,12 +57,9 @@ void apply(const pugi::xml_node& node, Widget& model) {
 
 bool widget_class_fits(const Widget& model, const std::string& qt_class) {
   static const std::map<std::string, std::set<std::string>> fits = {
-      {"LineEdit", {"QLineEdit"}},
-      {"PushButton", {"QPushButton"}},
-      {"CheckBox", {"QCheckBox"}},
-      {"ComboBox", {"QComboBox"}},
-      {"TableWidget", {"QTableWidget"}},
-      {"TextLog", {"QTextEdit", "QTextBrowser"}},
+      {"LineEdit", {"QLineEdit"}},       {"PushButton", {"QPushButton"}},
+      {"CheckBox", {"QCheckBox"}},       {"ComboBox", {"QComboBox"}},
+      {"TableWidget", {"QTableWidget"}}, {"TextLog", {"QTextEdit", "QTextBrowser"}},
   };
   std::string kind;
   if (dynamic_cast<const LineEdit*>(&model)) kind = "LineEdit";
@@ -104,7 +101,8 @@ void load_ui_file(const std::filesystem::path& path, Ui& ui) {
     if (std::string(prop.attribute("name").value()) != "geometry") continue;
     const auto rect = prop.child("rect");
     ui.window.setGeometry(rect.child("x").text().as_int(), rect.child("y").text().as_int(),
-                          rect.child("width").text().as_int(), rect.child("height").text().as_int());
+                          rect.child("width").text().as_int(),
+                          rect.child("height").text().as_int());
   }
 }
 

@@ -1,10 +1,11 @@
+#include "base/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "base/errors.h"
 #include "base/number_parse.h"
-#include "base/number_text.h"
 #include "base/rounding.h"
 #include "base/text.h"
 
@@ -15,11 +16,22 @@ TEST(NumText, ShortestRoundTripInPositionalOrExponentForm) {
     double x;
     const char* text;
   } cases[] = {
-      {2.0, "2.0"},         {0.57, "0.57"},     {1e-05, "1e-05"},     {-0.0, "-0.0"},
-      {0.0, "0.0"},         {10.24, "10.24"},   {0.0001, "0.0001"},   {1e16, "1e+16"},
-      {123456789012345.6, "123456789012345.6"}, {1.2345678901234568e+17, "1.2345678901234568e+17"},
-      {-2.5, "-2.5"},       {0.1 + 0.2, "0.30000000000000004"},       {100.0, "100.0"},
-      {9999999999999998.0, "9999999999999998.0"}, {1.5e-10, "1.5e-10"}, {2.38, "2.38"},
+      {2.0, "2.0"},
+      {0.57, "0.57"},
+      {1e-05, "1e-05"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+      {10.24, "10.24"},
+      {0.0001, "0.0001"},
+      {1e16, "1e+16"},
+      {123456789012345.6, "123456789012345.6"},
+      {1.2345678901234568e+17, "1.2345678901234568e+17"},
+      {-2.5, "-2.5"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {100.0, "100.0"},
+      {9999999999999998.0, "9999999999999998.0"},
+      {1.5e-10, "1.5e-10"},
+      {2.38, "2.38"},
   };
   for (const auto& c : cases) EXPECT_EQ(base::num_text(c.x), c.text) << c.text;
 }
@@ -41,8 +53,8 @@ TEST(ReadFloat, AcceptsDecimalAndExponentFormsWithBlanks) {
   const struct {
     const char* text;
     double value;
-  } ok[] = {{"2", 2.0},   {"2.", 2.0},      {".5", 0.5},     {"1e-3", 0.001},  {" -1.5 ", -1.5},
-            {"+3", 3.0},  {"\f12.5\n", 12.5}, {"1E2", 100.0}, {"-0", -0.0},    {"1e-400", 0.0}};
+  } ok[] = {{"2", 2.0},  {"2.", 2.0},        {".5", 0.5},    {"1e-3", 0.001}, {" -1.5 ", -1.5},
+            {"+3", 3.0}, {"\f12.5\n", 12.5}, {"1E2", 100.0}, {"-0", -0.0},    {"1e-400", 0.0}};
   for (const auto& c : ok) {
     const auto v = base::read_float(c.text);
     ASSERT_TRUE(v.has_value()) << c.text;
@@ -68,7 +80,8 @@ TEST(ReadInt, AcceptsSignedDigitsOnly) {
 TEST(Text, LengthCountsCharactersNotBytes) {
   EXPECT_EQ(base::text_length("A股"), 2u);
   EXPECT_EQ(base::text_length("600000"), 6u);
-  EXPECT_EQ(base::split("3_600000_AB_C", "_"), (std::vector<std::string>{"3", "600000", "AB", "C"}));
+  EXPECT_EQ(base::split("3_600000_AB_C", "_"),
+            (std::vector<std::string>{"3", "600000", "AB", "C"}));
   EXPECT_EQ(base::split("", "_"), (std::vector<std::string>{""}));
   EXPECT_EQ(base::split("100,,200", ","), (std::vector<std::string>{"100", "", "200"}));
 }

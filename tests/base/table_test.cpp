@@ -1,7 +1,8 @@
+#include "base/table.h"
+
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "base/table.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -41,7 +42,8 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporary) {
   ASSERT_TRUE(base::write_file_atomic(file, "two"));
   EXPECT_EQ(base::read_file(file), "two");
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
+    ++entries;
   EXPECT_EQ(entries, 2);  // picture/ and x.csv
   EXPECT_FALSE(base::write_file_atomic(folder / "missing" / "x.csv", "y"));
   EXPECT_FALSE(base::read_file(folder / "absent").has_value());

@@ -16,15 +16,16 @@ struct Started {
     form::Tick::reset();
     if (build) start();
   }
-  static platform::sim::SimOptions options() {
+  static platform::sim::SimOptions options(const testing_support::ProgramFolder& folder) {
     platform::sim::SimOptions o;
     o.clock_speed = 1000.0;
+    o.program_folder = folder.path();
     return o;
   }
   void start() { form = std::make_unique<control::myForm>(sim, folder.path()); }
 
   testing_support::ProgramFolder folder;
-  platform::sim::SimPlatform sim{options()};
+  platform::sim::SimPlatform sim{options(folder)};
   std::unique_ptr<control::myForm> form;
 };
 

@@ -108,7 +108,8 @@ TEST(SelectionHandlers, StrategyChoiceEnablesTheLotFieldsOnlyForTimeSharing) {
 TEST(SelectionHandlers, EveryComboChangeStopsTheLoops) {
   Started s;
   auto& ui = s.form->ui;
-  for (auto* combo : {&ui.quanshang_combox, &ui.xitong_combox, &ui.celue_combox, &ui.gaokai_combox}) {
+  for (auto* combo :
+       {&ui.quanshang_combox, &ui.xitong_combox, &ui.celue_combox, &ui.gaokai_combox}) {
     ui.shuaxinxianjia.setText("现价中...");
     ui.autotrade_btn.setText("自动中...");
     form::Tick::xianjia_kaiguan = true;

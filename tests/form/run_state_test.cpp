@@ -13,10 +13,12 @@ namespace {
 
 TEST(Mythread, ResultsInCreationOrderAndNoneForAFailure) {
   form::mythread<int> slow, failing, fast, never_started;
-  slow.target([](int x) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    return x;
-  }, 1);
+  slow.target(
+      [](int x) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return x;
+      },
+      1);
   failing.target([]() -> int { throw std::runtime_error("unreadable"); });
   fast.target([] { return 3; });
   slow.start();

@@ -12,14 +12,14 @@ TEST(ComboBox, FollowsQtEmissionRules) {
   std::vector<int> seen;
   combo.currentIndexChanged.connect([&](int i) { seen.push_back(i); });
 
-  combo.addItems({"a", "b"});   // first item becomes current
-  combo.addItems({"c"});        // index unchanged: no signal
+  combo.addItems({"a", "b"});  // first item becomes current
+  combo.addItems({"c"});       // index unchanged: no signal
   combo.setCurrentIndex(2);
-  combo.setCurrentIndex(2);     // same index: no signal
-  combo.setCurrentIndex(7);     // outside the items: none current
+  combo.setCurrentIndex(2);  // same index: no signal
+  combo.setCurrentIndex(7);  // outside the items: none current
   combo.setCurrentIndex(1);
-  combo.clear();                // current entry dropped
-  combo.clear();                // already none: no signal
+  combo.clear();  // current entry dropped
+  combo.clear();  // already none: no signal
   EXPECT_EQ(seen, (std::vector<int>{0, 2, -1, 1, -1}));
   EXPECT_EQ(combo.currentText(), "");
   EXPECT_EQ(combo.count(), 0);

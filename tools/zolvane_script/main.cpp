@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     options.clock_speed = *speed;
   }
   const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
+  options.program_folder = folder;
   platform::sim::SimPlatform sim(options);
 
   std::unique_ptr<control::myForm> form;

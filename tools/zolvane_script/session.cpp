@@ -20,6 +20,10 @@ bool register_command(const std::string& name, Command command) {
   return true;
 }
 
+void need(const std::vector<std::string>& args, std::size_t n, const char* usage) {
+  if (args.size() < n) throw UsageError(std::string("usage: ") + usage);
+}
+
 void run_line(Session& session, const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;

@@ -35,6 +35,9 @@ bool register_command(const std::string& name, Command command);
 // Runs one input line; throws UsageError for an unknown command.
 void run_line(Session& session, const std::string& line);
 
+// UsageError naming the usage when a command got fewer than n words.
+void need(const std::vector<std::string>& args, std::size_t n, const char* usage);
+
 // The widget model of that name, of that kind, or UsageError.
 template <typename W>
 W& widget(Session& session, const std::string& name) {

@@ -10,13 +10,10 @@ namespace script {
 
 namespace {
 
-void need(const std::vector<std::string>& args, std::size_t n, const char* usage) {
-  if (args.size() < n) throw UsageError(std::string("usage: ") + usage);
-}
-
 // The rest of the line as typed, blanks inside kept as single blanks.
 std::string rest(const std::vector<std::string>& args, std::size_t from) {
-  return base::join({args.begin() + static_cast<long>(std::min(from, args.size())), args.end()}, " ");
+  return base::join({args.begin() + static_cast<long>(std::min(from, args.size())), args.end()},
+                    " ");
 }
 
 int number(const std::string& text) {
@@ -78,9 +75,8 @@ void log(Session& s, const std::vector<std::string>&) {
 }
 
 void dump(Session& s, const std::vector<std::string>&) {
-  s.form.ui.forEach([&](form::Widget& w) {
-    s.out << w.objectName() << '=' << one_line(w.describe()) << '\n';
-  });
+  s.form.ui.forEach(
+      [&](form::Widget& w) { s.out << w.objectName() << '=' << one_line(w.describe()) << '\n'; });
   s.out << "window=" << s.form.ui.window.describe() << '\n';
 }
 

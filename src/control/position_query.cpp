@@ -1,0 +1,58 @@
+#include "base/number_text.h"
+#include "control/myform.h"
+#include "discovery/init.h"
+#include "drivers/xiadan_zhongjie.h"
+#include "form/tick.h"
+#include "quotes/pankou_zhongjie.h"
+#include "settings/save_zhongjie.h"
+
+namespace control {
+
+namespace {
+
+// The base price of a fresh start: the previous close the web quote just showed, or for the
+// second client's markets the price just read off its screen. Nothing when neither was read:
+// a close left over from another stock must not become the base.
+std::optional<std::string> base_price(const form::Form& form, const quotes::YiciQuote& quote) {
+  if (quote.close) return form.ui.close.text();
+  if (quote.xianjia > 0) return base::num_text(quote.xianjia);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void myForm::fristquery_click() {
+  ui.kongnum.setText(base::int_text(shedin_sell));
+  ui.duonum.setText(base::int_text(shedin_buy));
+  tick_df = base::Table();
+  allstop();
+  choumalen_init();
+  ui.messbox.clear();
+  settings::save_zhongjie().read_point_csv(*this);
+  discovery::init finder;
+  chuangkou_Changed();
+
+  const std::string market = quanshang.get();
+  if (market == "港股" || market == "美股") {
+    ui.paqu.setChecked(false);
+    finder.huasheng_jubin(*this);
+    drivers::xiadan_zhongjie().tiancode_huasheng(*this, trade_huasheng, code.get(), 112, 82);
+  }
+  if (market == "A股") {
+    ui.paqu.setChecked(true);
+    finder.chushihua(*this);
+    drivers::xiadan_zhongjie().tiancode_vizezaz(*this, codejubin, code.get());
+  }
+
+  const quotes::YiciQuote quote = quotes::pankou_zhongjie().getpankou_yici(*this, trade_huasheng);
+  ui.duokongnum_txt.setText("0");
+  if (const auto price = base_price(*this, quote)) {
+    ui.qianjia.setText(*price);
+    ui.jijia_txt.setText(*price);
+  } else {
+    ui.jijia_txt.setText("");
+    log("ui.fristquery_click,窗口" + form::Tick::chuangkou.get() + " 没有取得基准价");
+  }
+}
+
+}  // namespace control

@@ -1,0 +1,48 @@
+#include "base/text.h"
+#include "control/myform.h"
+#include "form/tick.h"
+#include "quotes/pankou_zhongjie.h"
+#include "views/show_zhongjie.h"
+
+namespace control {
+
+void myForm::shuaxinxianjia() {
+  ui.messbox.clear();
+  const std::string market = ui.quanshang_combox.currentText();
+  const bool screen_quotes = market == "港股" || market == "美股";
+  ui.paqu.setChecked(!screen_quotes);
+  if (ui.shuaxinxianjia.text() != "刷新现价") {
+    allstop();
+    return;
+  }
+
+  ui.shuaxinxianjia.setText("现价中...");
+  try {
+    views::show_zhongjie().getthrow(*this);
+  } catch (...) {
+    ui.shuaxinxianjia.setText("刷新现价");
+    throw;
+  }
+
+  // A loop that cannot get quotes is not started, and the window must not say it runs.
+  const platform::Handle panel = trade_huasheng;
+  const std::string window = form::Tick::chuangkou.get();
+  if (!screen_quotes && base::text_length(code.get()) < 5) {
+    log("ui.shuaxinprice_click,窗口" + window + " 代码不足5位");
+    ui.shuaxinxianjia.setText("刷新现价");
+    return;
+  }
+  if (screen_quotes && panel < 5) {
+    log("ui.shuaxinprice_click,窗口" + window + " 句柄不能为空");
+    ui.shuaxinxianjia.setText("刷新现价");
+    return;
+  }
+
+  // The previous price loop was told to stop; wait for it before raising the flag again, so
+  // two price loops never run together.
+  workers.join("price");
+  form::Tick::xianjia_kaiguan = true;
+  workers.start("price", [this, panel] { quotes::pankou_zhongjie().getpankou(*this, panel); });
+}
+
+}  // namespace control

@@ -1,0 +1,81 @@
+#include "drivers/huashengexe.h"
+
+#include "drivers/input_run.h"
+#include "platform/keyboard.h"
+
+namespace drivers {
+
+using platform::Handle;
+
+void huashengexe::tiancode_huasheng3(form::Form& form, Handle jubin, const std::string& neirong,
+                                     int x, int y) {
+  if (jubin <= 0) {
+    form.log("huashengexe.tiancode_huasheng4,句柄为0");
+    return;
+  }
+  InputRun run(form, "huashengexe.tiancode_huasheng3");
+  if (!run.bring_to_front(jubin)) return;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!run.double_click(jubin, x, y) || !run.post_key(jubin, platform::vk_back, 1)) return;
+  }
+  if (!run.click(jubin, x, y) || !run.put_on_clipboard(neirong) || !run.in_front(jubin) ||
+      !run.global_paste()) {
+    return;
+  }
+  run.pause(0.15);
+  if (run.in_front(jubin) && run.press(platform::vk_return)) run.pause(0.1);
+}
+
+void huashengexe::buysell_huasheng3(form::Form& form, Handle jubin, const std::string& code,
+                                    const InputValue& price, const InputValue& num,
+                                    const std::string& fangxiang) {
+  const bool accepted = [&] {
+    if (jubin <= 10000 || code.empty()) return false;
+    const auto p = input_price(price);
+    if (!p || *p <= 0) return false;
+    const auto n = input_quantity(num);
+    return n && *n > 0;
+  }();
+  if (!accepted) {
+    form.log("devavozada.buysell_huasheng3,jubin,daima,xianjia,shuliang,执行时不能为空");
+    return;
+  }
+  InputRun run(form, "huashengexe.buysell_huasheng3");
+  if (!run.exists(jubin) || !run.activate(jubin) || !run.bring_to_front(jubin)) return;
+  const int selector_x = fangxiang == "S" ? 132 : 50;
+  if (!run.click(jubin, selector_x, 50)) return;
+  run.pause(0.1);
+
+  if (!run.click(jubin, 112, 165) || !run.put_on_clipboard(input_text(price)) ||
+      !run.in_front(jubin)) {
+    return;
+  }
+  for (int i = 0; i < 6; ++i) {
+    if (!run.press(platform::vk_back)) return;
+  }
+  if (!run.global_paste()) return;
+  run.pause(0.1);
+
+  if (!run.put_on_clipboard(input_text(num)) || !run.click(jubin, 112, 196) ||
+      !run.in_front(jubin) || !run.press(platform::vk_back) || !run.global_paste()) {
+    return;
+  }
+  run.pause(0.05);
+
+  if (!run.post(jubin, platform::wm_keydown, platform::vk_return, 0) ||
+      !run.post(jubin, platform::wm_keyup, platform::vk_return, 0)) {
+    return;
+  }
+  run.pause(0.005);
+  pressenter(run, jubin, fangxiang);
+}
+
+void huashengexe::pressenter(InputRun& run, Handle jubin, const std::string& fangxiang) {
+  const int presses = fangxiang == "S" ? 2 : 1;
+  for (int i = 0; i < presses; ++i) {
+    if (!run.in_front(jubin) || !run.press(platform::vk_return)) return;
+    run.pause(0.005);
+  }
+}
+
+}  // namespace drivers

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "form/form.h"
+#include "platform/handle.h"
+
+namespace drivers {
+
+// Clicks on the A-share client's order-book panel, and Enter in its confirmation dialog.
+class pankouexe {
+ public:
+  // A click at (x, y) of the control, then 0.023 s. The caller tests the handle.
+  void click_jiawei3(form::Form& form, platform::Handle jubin, int x, int y);
+  // Enter in the first untitled "#32770" dialog of 454 by 242 pixels on the desktop; nothing
+  // when there is none.
+  void pressenter(form::Form& form);
+};
+
+}  // namespace drivers

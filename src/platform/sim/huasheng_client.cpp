@@ -1,0 +1,270 @@
+#include "platform/sim/huasheng_client.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "base/number_parse.h"
+#include "base/text.h"
+#include "platform/keyboard.h"
+#include "platform/screen_capture.h"
+#include "platform/sim/shown_text.h"
+
+namespace platform::sim {
+
+namespace {
+
+constexpr int kRowsShown = 8;
+
+// Rows of the holdings and order panels: the code cell of row r is [2, 54 + 24r, 44, 75 + 24r].
+Rect code_cell(int row) { return {2, 54 + 24 * row, 44, 75 + 24 * row}; }
+
+Rect shifted(const Rect& cell, const Rect& offset) {
+  return {cell.x1 + offset.x1, cell.y1 + offset.y1, cell.x2 + offset.x2, cell.y2 + offset.y2};
+}
+
+// The trade panel's points, in its client coordinates.
+struct Spot {
+  int x;
+  int y;
+  bool near(int px, int py, int half_width, int half_height) const {
+    return std::abs(px - x) <= half_width && std::abs(py - y) <= half_height;
+  }
+};
+constexpr Spot kBuySelector{50, 50};
+constexpr Spot kSellSelector{132, 50};
+constexpr Spot kCodeField{112, 82};
+constexpr Spot kPriceField{112, 165};
+constexpr Spot kQuantityField{112, 196};
+// The cancel column of the order panel's rows.
+constexpr int kCancelLeft = 320;
+constexpr int kCancelRight = 380;
+
+}  // namespace
+
+std::shared_ptr<HuashengClient> HuashengClient::start(Desktop& desktop, SimAccount& account,
+                                                      SimMarket& market, SimClipboard& clipboard,
+                                                      int trade_panels,
+                                                      const std::string& market_text) {
+  std::shared_ptr<HuashengClient> client(
+      new HuashengClient(desktop, account, market, clipboard, market_text));
+  client->build(std::max(trade_panels, 0));
+  return client;
+}
+
+HuashengClient::HuashengClient(Desktop& desktop, SimAccount& account, SimMarket& market,
+                               SimClipboard& clipboard, std::string market_text)
+    : desktop_(desktop),
+      account_(account),
+      market_(market),
+      clipboard_(clipboard),
+      us_(market_text == "美股") {}
+
+HuashengClient::~HuashengClient() = default;
+
+void HuashengClient::build(int trade_panels) {
+  const auto top_level = [this](const char* title, WindowRect rect) {
+    return desktop_.create_window(0, {kClass, title, rect}, shared_from_this());
+  };
+  handles_.position = top_level("panel_position", {80, 60, 800, 260});
+  handles_.order = top_level("panel_order", {80, 280, 800, 480});
+  handles_.account = top_level("panel_account", {820, 60, 1460, 160});
+  for (int k = 0; k < trade_panels; ++k) {
+    const int left = 80 + 380 * k;
+    Trade t;
+    t.window = top_level("panel_trade", {left, 520, left + 360, 760});
+    handles_.trades.push_back(t.window);
+    std::lock_guard lock(mutex_);
+    trades_.push_back(std::move(t));
+  }
+}
+
+void HuashengClient::close() {
+  for (const Handle h : {handles_.position, handles_.order, handles_.account}) {
+    desktop_.destroy_window(h);
+  }
+  for (const Handle h : handles_.trades) desktop_.destroy_window(h);
+}
+
+HuashengClient::Trade* HuashengClient::trade(Handle window) {
+  return const_cast<Trade*>(std::as_const(*this).trade(window));
+}
+
+const HuashengClient::Trade* HuashengClient::trade(Handle window) const {
+  const auto it = std::find_if(trades_.begin(), trades_.end(),
+                               [window](const Trade& t) { return t.window == window; });
+  return it == trades_.end() ? nullptr : &*it;
+}
+
+std::string HuashengClient::loaded_code(Handle trade_panel) const {
+  std::lock_guard lock(mutex_);
+  const Trade* t = trade(trade_panel);
+  return t ? t->loaded_code : std::string();
+}
+
+TextField* HuashengClient::focused(Trade& t) {
+  switch (t.focus) {
+    case Focus::code:
+      return &t.code;
+    case Focus::price:
+      return &t.price;
+    case Focus::quantity:
+      return &t.quantity;
+    case Focus::none:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+LResult HuashengClient::message(Handle window, Message msg, WParam wparam, LParam lparam) {
+  std::lock_guard lock(mutex_);
+  const int x = low_word(lparam), y = high_word(lparam);
+  if (window == handles_.order) {
+    if (msg == wm_lbuttondown) click_order_panel(x, y);
+    return 0;
+  }
+  Trade* t = trade(window);
+  if (!t) return 0;
+  switch (msg) {
+    case wm_lbuttondown:
+      click(*t, x, y);
+      break;
+    case wm_lbuttondblclk:
+      double_click(*t, x, y);
+      break;
+    case wm_keydown:
+      if (wparam == vk_back) {
+        if (TextField* f = focused(*t)) f->backspace();
+      } else if (wparam == vk_return) {
+        enter(*t);
+      }
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void HuashengClient::key(Handle window, int virtual_key, bool down) {
+  std::lock_guard lock(mutex_);
+  Trade* t = trade(window);
+  if (!t) return;
+  if (virtual_key == vk_control) {
+    t->control_down = down;
+    return;
+  }
+  if (!down) return;
+  TextField* f = focused(*t);
+  if (virtual_key == vk_back && f) {
+    f->backspace();
+  } else if (virtual_key == vk_v && t->control_down && f) {
+    f->insert(clipboard_.content());
+  } else if (virtual_key == vk_return) {
+    enter(*t);
+  }
+}
+
+TextField* HuashengClient::focus_at(Trade& t, int x, int y) {
+  if (kCodeField.near(x, y, 60, 10)) {
+    t.focus = Focus::code;
+  } else if (kPriceField.near(x, y, 60, 10)) {
+    t.focus = Focus::price;
+  } else if (kQuantityField.near(x, y, 60, 10)) {
+    t.focus = Focus::quantity;
+  } else {
+    return nullptr;
+  }
+  return focused(t);
+}
+
+void HuashengClient::click(Trade& t, int x, int y) {
+  t.confirmations_left = 0;
+  if (kBuySelector.near(x, y, 30, 10)) {
+    t.side = Side::buy;
+  } else if (kSellSelector.near(x, y, 30, 10)) {
+    t.side = Side::sell;
+  } else if (TextField* f = focus_at(t, x, y)) {
+    f->click();
+  }
+}
+
+void HuashengClient::double_click(Trade& t, int x, int y) {
+  t.confirmations_left = 0;
+  if (TextField* f = focus_at(t, x, y)) f->select_all();
+}
+
+void HuashengClient::enter(Trade& t) {
+  if (t.confirmations_left > 0) {
+    if (--t.confirmations_left == 0) {
+      const auto price = base::read_float(t.price.text());
+      const auto quantity = base::read_int(t.quantity.text());
+      if (price && quantity) account_.place(t.loaded_code, t.side, *price, *quantity);
+      // The form keeps the price for the next order and starts the quantity afresh.
+      t.quantity.set_text("");
+      t.focus = Focus::none;
+    }
+  } else if (t.focus == Focus::code) {
+    t.loaded_code = base::trim(t.code.text());
+    t.focus = Focus::none;
+  } else if (t.focus == Focus::price || t.focus == Focus::quantity) {
+    t.confirmations_left = t.side == Side::sell ? 2 : 1;
+  }
+}
+
+// A click in the cancel column of an order row cancels that order.
+void HuashengClient::click_order_panel(int x, int y) {
+  if (x < kCancelLeft || x >= kCancelRight || y < code_cell(0).y1) return;
+  const auto row = static_cast<std::size_t>((y - code_cell(0).y1) / 24);
+  const auto orders = account_.open_orders();
+  if (row < orders.size()) account_.cancel(orders[row].id);
+}
+
+std::vector<TextRun> HuashengClient::holdings_rows() const {
+  const Rect total_offset = us_ ? Rect{255, 0, 243, 0} : Rect{208, 0, 200, 0};
+  const Rect sellable_offset = us_ ? Rect{658, 0, 650, 0} : Rect{614, 0, 612, 0};
+  std::vector<TextRun> runs;
+  const auto holdings = account_.holdings();
+  for (int r = 0; r < static_cast<int>(holdings.size()) && r < kRowsShown; ++r) {
+    const Holding& h = holdings[static_cast<std::size_t>(r)];
+    runs.push_back(run_in(code_cell(r), h.code));
+    runs.push_back(run_in(shifted(code_cell(r), total_offset), std::to_string(h.total)));
+    runs.push_back(run_in(shifted(code_cell(r), sellable_offset), std::to_string(h.sellable)));
+  }
+  return runs;
+}
+
+std::vector<TextRun> HuashengClient::order_rows() const {
+  std::vector<TextRun> runs;
+  const auto orders = account_.open_orders();
+  for (int r = 0; r < static_cast<int>(orders.size()) && r < kRowsShown; ++r) {
+    const OpenOrder& o = orders[static_cast<std::size_t>(r)];
+    const Rect cell = code_cell(r);
+    runs.push_back(run_in(cell, o.code));
+    runs.push_back(run_in({60, cell.y1, 300, cell.y2},
+                          std::string(o.side == Side::buy ? "BUY " : "SELL ") +
+                              price_text(o.price) + " " + std::to_string(o.quantity)));
+    runs.push_back(run_in({kCancelLeft, cell.y1, kCancelRight, cell.y2}, "X"));
+  }
+  return runs;
+}
+
+std::vector<TextRun> HuashengClient::paint(Handle window) const {
+  std::lock_guard lock(mutex_);
+  if (window == handles_.position) return holdings_rows();
+  if (window == handles_.order) return order_rows();
+  if (window == handles_.account) {
+    return {run_in({532, 32, 597, 58}, money_text(account_.frozen()))};
+  }
+  const Trade* t = trade(window);
+  if (!t) return {};
+  const double last = market_.price(t->loaded_code);
+  if (last <= 0.0) return {};
+  // Hong Kong shows the price at one place; US shares have a second place for the pre- and
+  // after-market price, read by the hour. Both show the last price here.
+  const std::string price = price_text(last);
+  std::vector<TextRun> runs{run_in({185, 32, 244, 58}, price)};
+  if (us_) runs.push_back(run_in({185, 58, 242, 76}, price));
+  return runs;
+}
+
+}  // namespace platform::sim

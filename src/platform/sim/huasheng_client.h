@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim_account.h"
+#include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_market.h"
+#include "platform/sim/text_field.h"
+
+namespace platform::sim {
+
+struct HuashengHandles {
+  Handle position = 0;         // "panel_position", the holdings
+  std::vector<Handle> trades;  // "panel_trade", one per order window, left to right
+  Handle order = 0;            // "panel_order", the open orders
+  Handle account = 0;          // "panel_account"
+};
+
+// The simulated HK/US client: top-level panels of one window class told apart by their
+// titles. A trade panel is driven at fixed points: the buy and sell selectors (50, 50) and
+// (132, 50), the code field (112, 82), the price field (112, 165) and the quantity field
+// (112, 196); clicks focus a field, a double-click selects its text, Backspace, Ctrl+V and
+// Enter act on the focused field (posted to the panel, or as global keys while it is in
+// front). Enter in the code field loads the code; Enter in the price or quantity field opens
+// the order confirmation, which takes one more Enter for a buy and two for a sell, so the
+// driver's sequence places exactly one order; the quantity field is emptied after it. A click
+// dismisses an open confirmation.
+// The panels draw the market's last price of the loaded code, the holdings, the open orders
+// and the frozen funds at the rectangles the program reads by OCR.
+class HuashengClient : public WindowBehaviour, public std::enable_shared_from_this<HuashengClient> {
+ public:
+  static constexpr const char* kClass = "21DD0B3A-05C8-4AB0-B18F-A4387A509C20";
+
+  // `market_text` "港股" or "美股" sets the columns of the holdings panel.
+  static std::shared_ptr<HuashengClient> start(Desktop& desktop, SimAccount& account,
+                                               SimMarket& market, SimClipboard& clipboard,
+                                               int trade_panels, const std::string& market_text);
+  ~HuashengClient() override;
+
+  const HuashengHandles& handles() const { return handles_; }
+  // The code a trade panel has loaded (by Enter in its code field); "" before.
+  std::string loaded_code(Handle trade_panel) const;
+  void close();
+
+  LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
+  void key(Handle window, int virtual_key, bool down) override;
+  std::vector<TextRun> paint(Handle window) const override;
+
+ private:
+  enum class Focus { none, code, price, quantity };
+  struct Trade {
+    Handle window = 0;
+    TextField code, price, quantity;
+    Focus focus = Focus::none;
+    Side side = Side::buy;
+    std::string loaded_code;
+    int confirmations_left = 0;  // 0: no confirmation open
+    bool control_down = false;
+  };
+
+  HuashengClient(Desktop& desktop, SimAccount& account, SimMarket& market, SimClipboard& clipboard,
+                 std::string market_text);
+  void build(int trade_panels);
+  Trade* trade(Handle window);
+  const Trade* trade(Handle window) const;
+  static TextField* focused(Trade& t);
+  // Focuses the field at the point; the field, or nullptr when there is none there.
+  static TextField* focus_at(Trade& t, int x, int y);
+  void click(Trade& t, int x, int y);
+  void double_click(Trade& t, int x, int y);
+  void enter(Trade& t);
+  void click_order_panel(int x, int y);
+  std::vector<TextRun> holdings_rows() const;
+  std::vector<TextRun> order_rows() const;
+
+  Desktop& desktop_;
+  SimAccount& account_;
+  SimMarket& market_;
+  SimClipboard& clipboard_;
+  const bool us_;  // "美股": the US columns of the holdings panel and the second price
+  HuashengHandles handles_;
+  mutable std::mutex mutex_;
+  std::vector<Trade> trades_;
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,47 @@
+#include "platform/sim/shown_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/text.h"
+#include "platform/sim/sim_account.h"
+
+namespace platform::sim {
+
+namespace {
+
+// A value in thousandths with `decimals` (2 or 3) digits after the point.
+std::string fixed_text(long long milli, int decimals) {
+  const bool negative = milli < 0;
+  long long v = std::llabs(milli);
+  if (decimals == 2) v = (v + 5) / 10;
+  const long long unit = decimals == 2 ? 100 : 1000;
+  std::string fraction = std::to_string(v % unit);
+  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  return (negative ? "-" : "") + std::to_string(v / unit) + "." + fraction;
+}
+
+// A bold digit or capital is about 0.7 of the text height wide.
+constexpr double kCharWidth = 0.7;
+constexpr int kLargest = 14;
+constexpr int kSmallest = 10;
+
+}  // namespace
+
+std::string money_text(double amount) { return fixed_text(to_milli(amount), 2); }
+
+std::string price_text(double price) {
+  const long long milli = to_milli(price);
+  return fixed_text(milli, milli % 10 == 0 ? 2 : 3);
+}
+
+TextRun run_in(const Rect& cell, std::string text) {
+  const double chars = static_cast<double>(std::max<std::size_t>(base::text_length(text), 1));
+  const int fits = static_cast<int>(std::floor((cell.width() - 2) / (kCharWidth * chars)));
+  const int height = std::clamp(std::min(fits, cell.height() - 2), kSmallest, kLargest);
+  const int y = cell.y1 + std::max(0, (cell.height() - height) / 2);
+  return TextRun{cell.x1 + 1, y, std::move(text), height};
+}
+
+}  // namespace platform::sim

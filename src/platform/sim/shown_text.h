@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/screen_capture.h"
+#include "platform/sim/window_painter.h"
+
+namespace platform::sim {
+
+// Figures as the clients show them: money with two decimals; prices with two decimals, or
+// three where the third is not 0.
+std::string money_text(double amount);
+std::string price_text(double price);
+
+// The text drawn in a cell of a client list or label: 14 pixels high where it fits, smaller
+// (down to 10) in the narrow cells of the HK/US client, a pixel in from the left edge and
+// centred in height, so that a capture of the cell holds all of it.
+TextRun run_in(const Rect& cell, std::string text);
+
+}  // namespace platform::sim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/system_clock.h"
+#include "platform/tesseract_ocr.h"
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_input.h"
+#include "platform/win32/win32_screen_capture.h"
+#include "platform/win32/win32_window_system.h"
+
+namespace platform::win32 {
+
+// The real Windows desktop and the brokers' clients on it.
+class Win32Platform : public Platform {
+ public:
+  WindowSystem& windows() override { return windows_; }
+  Clipboard& clipboard() override { return clipboard_; }
+  Keyboard& keyboard() override { return keyboard_; }
+  Shell& shell() override { return shell_; }
+  ScreenCapture& capture() override { return capture_; }
+  OcrEngine& ocr() override { return ocr_; }
+  QuoteFeed& quotes() override { return quotes_; }
+  Clock& clock() override { return clock_; }
+
+ private:
+  Win32WindowSystem windows_;
+  Win32Clipboard clipboard_;
+  Win32Keyboard keyboard_;
+  Win32Shell shell_;
+  Win32ScreenCapture capture_;
+  TesseractOcr ocr_;
+  // The web quote feed for the public service is plugged in with the quotes subsystem.
+  QuoteFeed quotes_;
+  SystemClock clock_;
+};
+
+}  // namespace platform::win32

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/screen_capture.h"
+
+namespace platform::win32 {
+
+// Screen captures of real windows: the window's device context (frame included) copied with
+// BitBlt into a bitmap, whose pixels are then taken as 24-bit rows.
+class Win32ScreenCapture : public ScreenCapture {
+ public:
+  std::optional<Image> grab(Handle window, const Rect& rect) override;
+};
+
+}  // namespace platform::win32

@@ -1,0 +1,95 @@
+#include "quotes/pankou_zhongjie.h"
+
+#include <exception>
+#include <string>
+
+#include "capture/jietu_zhongjie.h"
+#include "form/tick.h"
+#include "gridmodel/loop_get_juli_chouma.h"
+#include "quotes/pankou_data2.h"
+#include "quotes/window_label.h"
+#include "quotes/xianjia_point.h"
+
+namespace quotes {
+
+namespace {
+
+constexpr double kPassPause = 0.03;
+
+// The loop has stopped on a failed pass: no direction may stay shown for the trading loop to act
+// on, and the buttons and flags go back to idle.
+void stop_everything(form::Form& form) {
+  form.ui.fangxiang_txt.setText("无");
+  form.allstop();
+}
+
+}  // namespace
+
+void pankou_zhongjie::getpankou(form::Form& form, platform::Handle jubin) const {
+  form.fantan_chouma = std::vector<long long>{};
+  form.huitiao_chouma = std::vector<long long>{};
+  auto& clock = form.platform.clock();
+  const double t1 = clock.now();
+  form.start_time1 = t1;
+  while (form::Tick::xianjia_kaiguan) {
+    if (!run_pass(form, t1, jubin)) {
+      stop_everything(form);
+      return;
+    }
+    clock.sleep(kPassPause);
+  }
+}
+
+bool pankou_zhongjie::run_pass(form::Form& form, double t1, platform::Handle jubin) const {
+  try {
+    if (!loop_paqu(form, t1, jubin)) return false;
+    loop_get_juli_chouma(form);
+    return true;
+  } catch (const std::exception& e) {
+    form.log("pankou_zhongjie.getpankou," + std::string(e.what()));
+  } catch (...) {
+    form.log("pankou_zhongjie.getpankou,unknown error");
+  }
+  return false;
+}
+
+bool pankou_zhongjie::loop_paqu(form::Form& form, double t1, platform::Handle jubin) const {
+  if (form.ui.paqu.isChecked()) return pankou_data1().quotation_tick2(form, t1);
+  const auto read = screen_quote(form, jubin);
+  if (!read) {
+    form.log(window_label("pankou_zhongjie.loop_paqu") + " " + form.quanshang.get() +
+             "此时没有现价坐标");
+    return false;
+  }
+  if (!read->published) form.log(window_label("pankou_zhongjie.loop_paqu") + " 没有读到现价");
+  return read->published;
+}
+
+void pankou_zhongjie::loop_get_juli_chouma(form::Form& form) const {
+  gridmodel::loop_get_juli_chouma(form);
+}
+
+YiciQuote pankou_zhongjie::getpankou_yici(form::Form& form, platform::Handle jubin) const {
+  if (form.ui.paqu.isChecked()) {
+    const std::string code = form.code.get();
+    const auto record = pankou_data2().gettick(form, code);
+    if (!record) return {};
+    pankou_data1().show_quote(form, code, *record, std::nullopt);
+    return {record->close, 0.0};
+  }
+  const auto read = screen_quote(form, jubin);
+  return {std::nullopt, read ? read->price : 0.0};
+}
+
+std::optional<ScreenPrice> pankou_zhongjie::screen_quote(form::Form& form,
+                                                         platform::Handle jubin) const {
+  const std::string quanshang = form.quanshang.get();
+  const std::string chuangkou = form::Tick::chuangkou.get();
+  const std::string code = form.code.get();
+  const auto point = xianjia_point(quanshang, form.platform.clock().local_time());
+  if (!point) return std::nullopt;
+  return pankou_data1().pankou_xianjia1(form, jubin, *point, capture::kPriceConfig,
+                                        xianjia_picname(chuangkou, code));
+}
+
+}  // namespace quotes

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "form/form.h"
+#include "platform/handle.h"
+#include "quotes/pankou_data1.h"
+
+namespace quotes {
+
+// What the one-shot quote refresh read, for the position query to take its base price from.
+struct YiciQuote {
+  // The previous close of the web quote just shown in `close`; nothing when no web quote was
+  // shown.
+  std::optional<double> close;
+  // The price just read off the second client's screen; 0.0 when nothing was read (and on the
+  // web path).
+  double xianjia = 0.0;
+};
+
+// The quotes' entry points: the price loop with its grid pass after every quote, and the
+// one-shot quote of the position query. Keeps no state; create one for each use.
+class pankou_zhongjie {
+ public:
+  // The body of the price loop's thread. Empties the rebound and pullback lot lists, takes its
+  // start time, then while Tick::xianjia_kaiguan is set: one quote pass, one grid pass, 0.03 s.
+  // A pass without a fresh quote, or one that fails, ends the loop with one log line, shows
+  // the direction "无" and stops every loop (`allstop`), so neither the window nor automatic
+  // trading go on with prices that no longer move. `jubin` is the second client's trade panel,
+  // read by the screen path.
+  void getpankou(form::Form& form, platform::Handle jubin) const;
+
+  // One quote pass: the web quote while `paqu` is ticked, else the price the second client
+  // shows. False when it got no fresh quote; the reason is in the log.
+  bool loop_paqu(form::Form& form, double t1, platform::Handle jubin) const;
+
+  // One grid pass on the prices just shown.
+  void loop_get_juli_chouma(form::Form& form) const;
+
+  // One quote on the caller's thread: the web quote while `paqu` is ticked (its price fields
+  // and offset prices; no tick row), else the price read off the trade panel `jubin` for
+  // "港股" and "美股". A failed web query writes its log line and nothing else. Throws
+  // base::ValueError for an offset text that is no number.
+  YiciQuote getpankou_yici(form::Form& form, platform::Handle jubin) const;
+
+ private:
+  // The screen path: the reading of the last price at the market's rectangle for the local
+  // time; nothing when the market has no rectangle then.
+  std::optional<ScreenPrice> screen_quote(form::Form& form, platform::Handle jubin) const;
+  bool run_pass(form::Form& form, double t1, platform::Handle jubin) const;
+};
+
+}  // namespace quotes
