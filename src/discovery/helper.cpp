@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "account/query_zhongjie.h"
 #include "discovery/init.h"
 
 namespace discovery {
-
-namespace {
-
-// The shares of the form's code held, as the account subsystem reads them from the client
-// (by OCR of its holdings list); 0 when they cannot be read. That reader arrives with the
-// account subsystem: until it is wired in here, nothing is read.
-long long shares_held(form::Form&, const std::string& /*quanshang*/) { return 0; }
-
-}  // namespace
 
 void helper::yanzhengshuju(form::Form& form) {
   form.ui.messbox.clear();
@@ -21,8 +13,9 @@ void helper::yanzhengshuju(form::Form& form) {
   form.chuangkou_Changed();
   form.xitong_combox_Changed();
   init().bugudinsize(form);
-  const long long dicang = shares_held(form, form.quanshang.get());
-  form.log("余额:" + std::to_string(dicang));
+  const account::Shares dicang = account::query_zhongjie().query_dicang(form, form.quanshang.get());
+  // A figure that could not be read is said so: "余额:0" would tell the user nothing is held.
+  form.log(dicang ? "余额:" + std::to_string(*dicang) : std::string("余额:读取失败"));
 }
 
 }  // namespace discovery

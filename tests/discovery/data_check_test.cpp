@@ -24,7 +24,8 @@ TEST_F(DataCheck, WithTheClientRunningLogsOnlyTheBalance) {
   EXPECT_EQ(form.quanshang_changed_calls, 1);
   EXPECT_EQ(form.chuangkou_changed_calls, 1);
   EXPECT_EQ(form.xitong_changed_calls, 1);
-  EXPECT_EQ(log(), (std::vector<std::string>{"余额:0"}));
+  // No code is selected on this bare form, so no figure is read.
+  EXPECT_EQ(log(), (std::vector<std::string>{"余额:读取失败"}));
   EXPECT_EQ(form.panel_trade, client->handles().panels[0].trade);
 }
 
@@ -35,7 +36,7 @@ TEST_F(DataCheck, WithoutTheClientLogsWhatTheLookupMissed) {
   EXPECT_EQ(lines.front(), "桌面句柄集合child_list为空[]");
   EXPECT_EQ(lines[lines.size() - 2],
             "init.bugudinsize:窗口:1,edit个数:0,trade个数:0,keyonglist个数:0,pankou个数:0");
-  EXPECT_EQ(lines.back(), "余额:0");
+  EXPECT_EQ(lines.back(), "余额:读取失败");
 }
 
 }  // namespace

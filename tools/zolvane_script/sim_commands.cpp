@@ -7,6 +7,10 @@
 //   sim close vizezaz|huasheng
 //   sim cash CLIENT AMOUNT             the account behind vizezaz or huasheng
 //   sim holding CLIENT CODE TOTAL [SELLABLE]
+//   sim order CLIENT CODE B|S PRICE QUANTITY
+//                                      an open order in the account, as the client takes it
+//                                      (a buy freezes its amount, a sell its shares); prints
+//                                      "refused" when the client would refuse it
 //   sim account CLIENT                 cash, frozen funds, holdings, open orders
 //   sim text HANDLE|ROLE               a control's text (ROLE: a handle on the form, "edit1")
 //   sim handles                        every client handle the form holds
@@ -122,6 +126,15 @@ void holding(Session& s, const std::vector<std::string>& args) {
   account(s, args[0]).set_holding(args[1], total, args.size() > 3 ? whole(args[3]) : total);
 }
 
+void order(Session& s, const std::vector<std::string>& args) {
+  need(args, 5, "sim order CLIENT CODE B|S PRICE QUANTITY");
+  if (args[2] != "B" && args[2] != "S") throw UsageError("not a direction B or S: " + args[2]);
+  const auto price = base::read_float(args[3]);
+  if (!price) throw UsageError("not a price: " + args[3]);
+  const auto side = args[2] == "B" ? platform::sim::Side::buy : platform::sim::Side::sell;
+  if (!account(s, args[0]).place(args[1], side, *price, whole(args[4]))) s.out << "refused\n";
+}
+
 void show_account(Session& s, const std::vector<std::string>& args) {
   need(args, 1, "sim account CLIENT");
   const auto& a = account(s, args[0]);
@@ -183,9 +196,10 @@ const bool registered =
     register_command("sim vizezaz", start_vizezaz) &&
     register_command("sim huasheng", start_huasheng) && register_command("sim close", close) &&
     register_command("sim cash", cash) && register_command("sim holding", holding) &&
-    register_command("sim account", show_account) && register_command("sim text", text) &&
-    register_command("sim handles", handles) && register_command("sim front", front) &&
-    register_command("sim trace", trace) && register_command("call chushihua", chushihua) &&
+    register_command("sim order", order) && register_command("sim account", show_account) &&
+    register_command("sim text", text) && register_command("sim handles", handles) &&
+    register_command("sim front", front) && register_command("sim trace", trace) &&
+    register_command("call chushihua", chushihua) &&
     register_command("call bugudinsize", bugudinsize) &&
     register_command("call huasheng_jubin", huasheng_jubin) &&
     register_command("call yanzhengshuju", yanzhengshuju) &&

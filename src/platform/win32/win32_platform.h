@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/http_quote_feed.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "platform/tesseract_ocr.h"
@@ -29,8 +30,8 @@ class Win32Platform : public Platform {
   Win32Shell shell_;
   Win32ScreenCapture capture_;
   TesseractOcr ocr_;
-  // The web quote feed for the public service is plugged in with the quotes subsystem.
-  QuoteFeed quotes_;
+  // The public real-time quote service; it answers only requests that name its site.
+  HttpQuoteFeed quotes_{"http://hq.sinajs.cn", "https://finance.sina.com.cn"};
   SystemClock clock_;
 };
 

@@ -1,0 +1,143 @@
+#include "account/chicang_zhongjie.h"
+
+#include <tuple>
+
+#include "account/chicang_data1.h"
+#include "base/errors.h"
+#include "base/text.h"
+#include "capture/point_data2.h"
+#include "capture/point_zhongjie.h"
+#include "drivers/getf8data.h"
+#include "form/tick.h"
+
+namespace account {
+
+namespace {
+
+// The second client's holdings panel is valid above this handle.
+constexpr platform::Handle kLowestPanel = 10000;
+
+// Where the refresh button above the first client's holdings list is clicked.
+const std::vector<int> kRefreshPoint = {13, 12};
+
+struct ListGeometry {
+  capture::Rectangle basepoint;    // the code cell of row 0
+  capture::Rectangle pianyipoint;  // from a row's code cell to its total cell
+  int hanggao = 0;
+};
+
+// Row 0 of the point table (by column position: 1 the code cell, 2 the offset, 3 the row
+// height); nothing, with one log line, when it does not give four whole numbers for each
+// rectangle and a whole-number height.
+std::optional<ListGeometry> holdings_geometry(form::Form& form, const base::Table& point_df,
+                                              const std::string& chuangkou) {
+  const auto refuse = [&](const std::string& why) -> std::optional<ListGeometry> {
+    form.log("chicang_zhongjie.zonggu_vizezaz,窗口" + chuangkou + " 底仓框坐标不对:" + why);
+    return std::nullopt;
+  };
+  if (point_df.rows() == 0 || point_df.cols() < 4) return refuse("point_df没有第0行");
+  const base::Table::Row& row = point_df.row(0);
+  try {
+    auto [basepoint, pianyipoint, hanggao] = capture::point_zhongjie::pianyi_point(
+        form, row[1].value_or(""), row[2].value_or(""), capture::RowHeight{row[3].value_or("")});
+    if (basepoint.size() < 4 || pianyipoint.size() < 4) return refuse("坐标或偏移不足4个数");
+    return ListGeometry{std::move(basepoint), std::move(pianyipoint), hanggao};
+  } catch (const base::ValueError& e) {
+    return refuse(e.what());
+  }
+}
+
+// A patch kept on purpose for a misreading of the first client's holdings list: a reading of
+// 43800 stands for 4800. A real holding of exactly 43800 therefore reads as 4800.
+Shares repair_total(Shares total) {
+  if (total == 43800) return 4800;
+  return total;
+}
+
+// No searched row shows the code. When the list could be captured, it holds no row of the
+// code: none held. When it could not (the window is gone, or its handle or the cell is
+// refused by the capture), nothing was read, which must not pass for none held.
+Shares no_row_of_code(form::Form& form, platform::Handle list, const capture::Rectangle& cell,
+                      const std::string& picname) {
+  if (!capture::jietu_data2::winShot(form, list, cell, picname)) return std::nullopt;
+  return 0;
+}
+
+capture::Rectangle row_cell(const capture::Rectangle& basepoint, int row, int hanggao) {
+  return {basepoint[0], basepoint[1] + row * hanggao, basepoint[2], basepoint[3] + row * hanggao};
+}
+
+}  // namespace
+
+Shares chicang_zhongjie::zonggu_vizezaz(form::Form& form) const {
+  const base::Table point_df = form.point_df.get();
+  if (point_df.empty()) return std::nullopt;
+  const std::string w = form::Tick::chuangkou.get();
+  const std::string code = form.code.get();
+  const auto geometry = holdings_geometry(form, point_df, w);
+  if (!geometry) return std::nullopt;
+  const std::vector<int> rowlist = form.codecount.get();
+  std::vector<std::string> picnamelist;
+  for (const int r : rowlist)
+    picnamelist.push_back(code + "_c" + w + "_point_row" + std::to_string(r));
+  return repair_total(zonggu_vizezaz2(form, geometry->basepoint, geometry->pianyipoint, rowlist,
+                                      geometry->hanggao, kCodeCellConfig, picnamelist));
+}
+
+Shares chicang_zhongjie::zonggu_vizezaz2(form::Form& form, const capture::Rectangle& basepoint,
+                                         const capture::Rectangle& pianyi_point,
+                                         const std::vector<int>& rowlist, int hanggao,
+                                         const std::string& config,
+                                         const std::vector<std::string>& picnamelist) const {
+  const std::string market = form.ui.quanshang_combox.currentText();
+  const std::string w = form::Tick::chuangkou.get();
+  if (base::text_length(market) < 2 || base::text_length(w) < 1) {
+    form.log("chicang_zhongjie.chicang_zonggu_vizezaz2,窗口" + w + " quanshang或chuangkou代码为空");
+    return std::nullopt;
+  }
+  const platform::Handle list = form.chicang_biaoge;
+  if (list <= 0) {
+    form.log("chicang_zhongjie.chicang_zonggu_vizezaz2,窗口" + w + " 持仓句柄为空");
+    return std::nullopt;
+  }
+  drivers::GetF8data().shuaxin(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
+  const std::string code = form.code.get();
+  const capture::Rows rows = capture::point_zhongjie::weituo_codepoint(
+      form, list, code, basepoint, rowlist, hanggao, config, picnamelist);
+  if (rows.empty()) {
+    form.log("chicang_zhongjie.chicang_zonggu_vizezaz2:窗口" + w + " 持仓代码找不到");
+    if (rowlist.empty() || picnamelist.empty() || basepoint.size() < 4) return std::nullopt;
+    return no_row_of_code(form, list, row_cell(basepoint, rowlist[0], hanggao), picnamelist[0]);
+  }
+  return chicang_data1().chicang_zonggu_vizezaz2(form, w, list, rows[0], pianyi_point, code,
+                                                 code + "_c" + w + "_yuer", kTotalCellConfig);
+}
+
+Shares chicang_zhongjie::chicang_zonggu_huasheng(form::Form& form,
+                                                 const capture::Rectangle& pianyi_point) const {
+  const std::string market = form.ui.quanshang_combox.currentText();
+  const std::string w = form::Tick::chuangkou.get();
+  const platform::Handle panel = form.position_huasheng;
+  const std::string code = form.code.get();
+  if (base::text_length(market) < 2 || base::text_length(w) < 1) {
+    form.log("chicang_zhongjie.chicang_zonggu_huasheng,  quanshang或chuangkou代码为空");
+    return std::nullopt;
+  }
+  if (panel <= kLowestPanel) {
+    form.log("chicang_zhongjie.chicang_zonggu_huasheng,  form.position_huasheng句柄为空");
+    return std::nullopt;
+  }
+  const capture::Rows rows =
+      capture::point_zhongjie::dicang_codepoint_huasheng1(form, market, code, panel);
+  if (rows.empty()) {
+    form.log("chicang_zhongjie.chicang_zonggu_huasheng,  持仓代码找不到");
+    // A market the panel's code cells have no OCR settings for reads no row at all.
+    if (capture::huasheng_code_config(market).empty()) return std::nullopt;
+    return no_row_of_code(form, panel, capture::huasheng_row_cell(0), code + "_chicang0");
+  }
+  return chicang_data1().chicang_zonggu_huasheng2(form, w, panel, rows[0], pianyi_point, code,
+                                                  "chuangkou" + w + "_" + code + "_chicang_zonggu",
+                                                  kTotalCellConfig);
+}
+
+}  // namespace account
