@@ -37,8 +37,9 @@ void myForm::wire() {
   on(ui.readwangge_btn.clicked, "save_zhongjie.read_wangge",
      [this] { save_zhongjie().read_wangge(*this); });
 
-  // The grid settings of the selected code, before the lot list is built from them.
-  save_zhongjie().read_wangge(*this);
+  // The grid settings of the selected code, before the lot list is built from them. With no
+  // code list there is no code to read them for, and a first start says nothing about it.
+  if (code.get() != "0") save_zhongjie().read_wangge(*this);
 
   on(ui.savecode_btn.clicked, "save_zhongjie.save_code",
      [this] { save_zhongjie().save_code(*this); });
