@@ -85,7 +85,6 @@ class Form {
   Guarded<std::string> fangxiang{" "};
   Guarded<std::string> fantanhuitiao;
   std::atomic<double> start_time1{0.0};
-  std::atomic<double> dinshi_print{0.0};
 
   // The worker threads of this form; joined when the window closes.
   Workers workers;
