@@ -12,13 +12,14 @@
 int main(int argc, char* argv[]) {
   // Nothing touches a file before the program folder is known.
   const auto basepath = control::program_folder(argc > 0 ? argv[0] : nullptr);
-  const auto platform = platform::make_platform(basepath);
   QApplication app(argc, argv);
 
+  std::unique_ptr<platform::Platform> platform;
   std::unique_ptr<control::myForm> form;
   std::unique_ptr<QWidget> window;
   std::unique_ptr<gui::UiBinding> binding;
   try {
+    platform = platform::make_platform(basepath);
     form = std::make_unique<control::myForm>(*platform, basepath);
     window = gui::load_window(basepath / "my.ui");
     binding = std::make_unique<gui::UiBinding>(form->ui, *window);

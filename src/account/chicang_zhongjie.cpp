@@ -5,7 +5,7 @@
 #include "account/chicang_data1.h"
 #include "base/errors.h"
 #include "base/text.h"
-#include "capture/point_data2.h"
+#include "capture/point_data.h"
 #include "capture/point_zhongjie.h"
 #include "drivers/getf8data.h"
 #include "form/tick.h"
@@ -54,17 +54,13 @@ Shares repair_total(Shares total) {
   return total;
 }
 
-// No searched row shows the code. When the list could be captured, it holds no row of the
-// code: none held. When it could not (the window is gone, or its handle or the cell is
-// refused by the capture), nothing was read, which must not pass for none held.
-Shares no_row_of_code(form::Form& form, platform::Handle list, const capture::Rectangle& cell,
-                      const std::string& picname) {
-  if (!capture::jietu_data2::winShot(form, list, cell, picname)) return std::nullopt;
+// No searched row shows the code. When every row searched was read, the list holds no row of
+// the code: none held. When a row could not be read (the window is gone, its capture or its OCR
+// run failed, the reading was refused), that row may be the code's: nothing was read, which
+// must not pass for none held.
+Shares no_row_of_code(const capture::RowSearch& search) {
+  if (!search.every_row_read) return std::nullopt;
   return 0;
-}
-
-capture::Rectangle row_cell(const capture::Rectangle& basepoint, int row, int hanggao) {
-  return {basepoint[0], basepoint[1] + row * hanggao, basepoint[2], basepoint[3] + row * hanggao};
 }
 
 }  // namespace
@@ -102,14 +98,15 @@ Shares chicang_zhongjie::zonggu_vizezaz2(form::Form& form, const capture::Rectan
   }
   drivers::GetF8data().shuaxin(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
   const std::string code = form.code.get();
-  const capture::Rows rows = capture::point_zhongjie::weituo_codepoint(
+  // The code-row search's fan-out itself, which also tells whether every row could be read.
+  const capture::RowSearch search = capture::point_data::weituocode_point2(
       form, list, code, basepoint, rowlist, hanggao, config, picnamelist);
-  if (rows.empty()) {
+  if (search.rows.empty()) {
     form.log("chicang_zhongjie.chicang_zonggu_vizezaz2:窗口" + w + " 持仓代码找不到");
-    if (rowlist.empty() || picnamelist.empty() || basepoint.size() < 4) return std::nullopt;
-    return no_row_of_code(form, list, row_cell(basepoint, rowlist[0], hanggao), picnamelist[0]);
+    if (rowlist.empty() || picnamelist.empty()) return std::nullopt;
+    return no_row_of_code(search);
   }
-  return chicang_data1().chicang_zonggu_vizezaz2(form, w, list, rows[0], pianyi_point, code,
+  return chicang_data1().chicang_zonggu_vizezaz2(form, w, list, search.rows[0], pianyi_point, code,
                                                  code + "_c" + w + "_yuer", kTotalCellConfig);
 }
 
@@ -127,17 +124,15 @@ Shares chicang_zhongjie::chicang_zonggu_huasheng(form::Form& form,
     form.log("chicang_zhongjie.chicang_zonggu_huasheng,  form.position_huasheng句柄为空");
     return std::nullopt;
   }
-  const capture::Rows rows =
-      capture::point_zhongjie::dicang_codepoint_huasheng1(form, market, code, panel);
-  if (rows.empty()) {
+  const capture::RowSearch search =
+      capture::point_data::chicang_codepoint_huasheng2(form, market, code, panel);
+  if (search.rows.empty()) {
     form.log("chicang_zhongjie.chicang_zonggu_huasheng,  持仓代码找不到");
-    // A market the panel's code cells have no OCR settings for reads no row at all.
-    if (capture::huasheng_code_config(market).empty()) return std::nullopt;
-    return no_row_of_code(form, panel, capture::huasheng_row_cell(0), code + "_chicang0");
+    return no_row_of_code(search);
   }
-  return chicang_data1().chicang_zonggu_huasheng2(form, w, panel, rows[0], pianyi_point, code,
-                                                  "chuangkou" + w + "_" + code + "_chicang_zonggu",
-                                                  kTotalCellConfig);
+  return chicang_data1().chicang_zonggu_huasheng2(
+      form, w, panel, search.rows[0], pianyi_point, code,
+      "chuangkou" + w + "_" + code + "_chicang_zonggu", kTotalCellConfig);
 }
 
 }  // namespace account

@@ -7,11 +7,16 @@ namespace capture {
 
 namespace {
 
-// One run of the OCR engine on the capture; a run that read nothing says why in the log.
-std::string ocr_run(form::Form& form, const CaptureFile& shot, const std::string& config) {
-  const auto reading = form.platform.ocr().read(shot.path(), config);
-  if (!reading.failure.empty()) form.log("jietu_data1.ocr, 识别失败:" + reading.failure);
-  return reading.text;
+// One run of the OCR engine on the capture; nothing, with a log line saying why, when the
+// engine did not run to its end.
+std::optional<std::string> ocr_run(form::Form& form, const CaptureFile& shot,
+                                   const std::string& config) {
+  auto reading = form.platform.ocr().read(shot.path(), config);
+  if (!reading.failure.empty()) {
+    form.log("jietu_data1.ocr, 识别失败:" + reading.failure);
+    return std::nullopt;
+  }
+  return std::move(reading.text);
 }
 
 }  // namespace
@@ -39,16 +44,25 @@ std::string single_points(const std::string& text) {
 std::string jietu_data1::shibie_num2(form::Form& form, platform::Handle jubin,
                                      const Rectangle& point, const std::string& picname,
                                      const std::string& config) {
+  return shibie_text(form, jubin, point, picname, config).value_or("");
+}
+
+std::optional<std::string> jietu_data1::shibie_text(form::Form& form, platform::Handle jubin,
+                                                    const Rectangle& point,
+                                                    const std::string& picname,
+                                                    const std::string& config) {
   if (jubin == 0) {
     form.log("jietu_data1.shibie_num2, 句柄为空");
-    return "";
+    return std::nullopt;
   }
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
   if (!shot) {
     form.log("jietu_data1.shibie_num2, 图片路径不存在");
-    return "";
+    return std::nullopt;
   }
-  return remove_line_feeds(ocr_run(form, *shot, config));
+  const auto reading = ocr_run(form, *shot, config);
+  if (!reading) return std::nullopt;
+  return remove_line_feeds(*reading);
 }
 
 std::string jietu_data1::shibie_xianjia(form::Form& form, platform::Handle jubin,
@@ -57,7 +71,7 @@ std::string jietu_data1::shibie_xianjia(form::Form& form, platform::Handle jubin
   if (jubin == 0) return "";
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
   if (!shot) return "";
-  return single_points(strip_points(remove_line_feeds(ocr_run(form, *shot, config))));
+  return single_points(strip_points(remove_line_feeds(ocr_run(form, *shot, config).value_or(""))));
 }
 
 double jietu_data1::shibie_chengben(form::Form& form, platform::Handle jubin,
@@ -65,7 +79,7 @@ double jietu_data1::shibie_chengben(form::Form& form, platform::Handle jubin,
                                     const std::string& config) {
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
   if (!shot) return 0.0;
-  const std::string reading = ocr_run(form, *shot, config);
+  const std::string reading = ocr_run(form, *shot, config).value_or("");
   if (reading.empty()) {
     form.log("jietu_data1.shibie_chengben():识别出的内容为空");
     return 0.0;
@@ -86,7 +100,7 @@ std::optional<std::string> jietu_data1::shibie_fukui(form::Form& form, platform:
   if (jubin == 0) return std::nullopt;
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
   if (!shot) return std::nullopt;
-  const std::string reading = ocr_run(form, *shot, config);
+  const std::string reading = ocr_run(form, *shot, config).value_or("");
   if (reading.empty()) {
     form.log("jietu_data1.shibie_fukui(): 识别出的内容为空");
     return std::nullopt;

@@ -14,6 +14,11 @@ class jietu_data1 {
   // The reading without its line feeds; "" when nothing was read.
   static std::string shibie_num2(form::Form& form, platform::Handle jubin, const Rectangle& point,
                                  const std::string& picname, const std::string& config);
+  // As shibie_num2, telling a rectangle that reads blank ("") from one that could not be read
+  // at all (nothing): no handle, no capture, or an engine run that did not end normally.
+  static std::optional<std::string> shibie_text(form::Form& form, platform::Handle jubin,
+                                                const Rectangle& point, const std::string& picname,
+                                                const std::string& config);
   // A price text: line feeds, one leading and one trailing "." removed, ".." made ".".
   static std::string shibie_xianjia(form::Form& form, platform::Handle jubin,
                                     const Rectangle& point, const std::string& picname,

@@ -57,11 +57,18 @@ double price(form::Form& form, const std::string& who, const std::string& text,
 std::string jietu_zhongjie::jie_num(form::Form& form, platform::Handle jubin,
                                     const Rectangle& wupianyi_point, const std::string& picname,
                                     const std::string& config) {
+  return jie_text(form, jubin, wupianyi_point, picname, config).value_or("");
+}
+
+std::optional<std::string> jietu_zhongjie::jie_text(form::Form& form, platform::Handle jubin,
+                                                    const Rectangle& wupianyi_point,
+                                                    const std::string& picname,
+                                                    const std::string& config) {
   if (jubin <= kLowestHandle) {
     form.log("jietu_zhongjie.jie_num,  句柄为空");
-    return "";
+    return std::nullopt;
   }
-  return jietu_data1::shibie_num2(form, jubin, wupianyi_point, picname, config);
+  return jietu_data1::shibie_text(form, jubin, wupianyi_point, picname, config);
 }
 
 std::optional<long long> jietu_zhongjie::jie_zonggu(form::Form& form, platform::Handle jubin,

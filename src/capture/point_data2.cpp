@@ -22,37 +22,43 @@ std::string huasheng_code_config(const std::string& quanshang) {
   return "";
 }
 
-Rectangle point_data2::weituopoint3(form::Form& form, platform::Handle jubin,
-                                    const std::string& code, const Rectangle& codepoint, int row,
-                                    int hanggao, const std::string& config,
-                                    const std::string& picname) {
+std::optional<Rectangle> point_data2::weituopoint3(form::Form& form, platform::Handle jubin,
+                                                   const std::string& code,
+                                                   const Rectangle& codepoint, int row, int hanggao,
+                                                   const std::string& config,
+                                                   const std::string& picname) {
   if (base::text_length(code) < 2 || jubin <= 0) {
     form.log("point_data2.weituopoint3：jubin为空,不能截委托框代码");
-    return {};
+    return std::nullopt;
   }
-  if (codepoint.size() < 4) return {};
+  if (codepoint.size() < 4) return std::nullopt;
   const Rectangle cell{codepoint[0], codepoint[1] + row * hanggao, codepoint[2],
                        codepoint[3] + row * hanggao};
-  const std::string reading = jietu_zhongjie::jie_num(form, jubin, cell, picname, config);
+  const auto reading = jietu_zhongjie::jie_text(form, jubin, cell, picname, config);
   if (form.ui.codetest_cb.isChecked()) {
-    form.log("要查的code:" + code + ",第" + std::to_string(row + 1) + "行,识别处的数字:" + reading);
+    form.log("要查的code:" + code + ",第" + std::to_string(row + 1) +
+             "行,识别处的数字:" + reading.value_or(""));
   }
-  if (form.quanshang.get() != "A股") return {};
-  return repair_a_share_code(reading) == code ? cell : Rectangle{};
+  if (!reading) return std::nullopt;
+  if (form.quanshang.get() != "A股") return Rectangle{};
+  return repair_a_share_code(*reading) == code ? cell : Rectangle{};
 }
 
-Rectangle point_data2::chicang_codepoint_huasheng3(form::Form& form, const std::string& quanshang,
-                                                   const std::string& code, platform::Handle jubin,
-                                                   int hang) {
-  if (code.empty() || jubin <= 0) return {};
+std::optional<Rectangle> point_data2::chicang_codepoint_huasheng3(form::Form& form,
+                                                                  const std::string& quanshang,
+                                                                  const std::string& code,
+                                                                  platform::Handle jubin,
+                                                                  int hang) {
+  if (code.empty() || jubin <= 0) return std::nullopt;
   const std::string config = huasheng_code_config(quanshang);
-  if (config.empty()) return {};
+  if (config.empty()) return std::nullopt;
   const Rectangle cell = huasheng_row_cell(hang);
-  std::string reading =
-      jietu_zhongjie::jie_num(form, jubin, cell, code + "_chicang" + std::to_string(hang), config);
+  auto reading =
+      jietu_zhongjie::jie_text(form, jubin, cell, code + "_chicang" + std::to_string(hang), config);
+  if (!reading) return std::nullopt;
   // The engine reads the last "I" of this ticker as "L"; for any other code "BILL" is "BILL".
-  if (code == "BILI" && reading == "BILL") reading = "BILI";
-  return reading == code ? cell : Rectangle{};
+  if (code == "BILI" && *reading == "BILL") reading = "BILI";
+  return *reading == code ? cell : Rectangle{};
 }
 
 }  // namespace capture

@@ -1,26 +1,31 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "capture/jietu_data2.h"
 
 namespace capture {
 
-// The test of one list row: does its code cell read as the code?
+// The test of one list row: does its code cell read as the code? Nothing when the row could
+// not be read at all (the reading was refused or not made, its capture failed, or the OCR run
+// did not end normally): such a row may show the code all the same.
 class point_data2 {
  public:
   // A-share client lists: the rectangle of row `row` ([x1, y1 + row * hanggao, x2, y2 + row *
   // hanggao] of `codepoint`) when its reading, repaired for the common misreadings of A-share
   // codes, equals `code`; else the empty rectangle. Only for the market "A股".
-  static Rectangle weituopoint3(form::Form& form, platform::Handle jubin, const std::string& code,
-                                const Rectangle& codepoint, int row, int hanggao,
-                                const std::string& config, const std::string& picname);
+  static std::optional<Rectangle> weituopoint3(form::Form& form, platform::Handle jubin,
+                                               const std::string& code, const Rectangle& codepoint,
+                                               int row, int hanggao, const std::string& config,
+                                               const std::string& picname);
 
   // HK/US client panels: the rectangle of row `hang` (0 to 4) when its code cell reads exactly
   // as `code`; else the empty rectangle.
-  static Rectangle chicang_codepoint_huasheng3(form::Form& form, const std::string& quanshang,
-                                               const std::string& code, platform::Handle jubin,
-                                               int hang);
+  static std::optional<Rectangle> chicang_codepoint_huasheng3(form::Form& form,
+                                                              const std::string& quanshang,
+                                                              const std::string& code,
+                                                              platform::Handle jubin, int hang);
 };
 
 // An A-share code as read, with the engine's usual slips put right: a leading zero or two

@@ -48,12 +48,13 @@ Rows point_zhongjie::weituo_codepoint(form::Form& form, platform::Handle jubin,
                                       const std::string& config,
                                       const std::vector<std::string>& picnamelist) {
   return point_data::weituocode_point2(form, jubin, code, basepoint, rowlist, hanggao, config,
-                                       picnamelist);
+                                       picnamelist)
+      .rows;
 }
 
 Rows point_zhongjie::dicang_codepoint_huasheng1(form::Form& form, const std::string& quanshang,
                                                 const std::string& code, platform::Handle jubin) {
-  return point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin);
+  return point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin).rows;
 }
 
 std::tuple<std::vector<int>, std::vector<int>, int> point_zhongjie::pianyi_point(

@@ -10,11 +10,12 @@ namespace control {
 
 namespace {
 
-// The base price of a fresh start: the previous close the web quote just showed, or for the
+// The base price of a fresh start: the previous close of the web quote just read, or for the
 // second client's markets the price just read off its screen. Nothing when neither was read:
-// a close left over from another stock must not become the base.
-std::optional<std::string> base_price(const form::Form& form, const quotes::YiciQuote& quote) {
-  if (quote.close) return form.ui.close.text();
+// a close left over from another stock must not become the base. Taken from the quote itself,
+// not read back from `close`, which the last pass of a stopped price loop may still overwrite.
+std::optional<std::string> base_price(const quotes::YiciQuote& quote) {
+  if (quote.close) return base::num_text(*quote.close);
   if (quote.xianjia > 0) return base::num_text(quote.xianjia);
   return std::nullopt;
 }
@@ -26,6 +27,8 @@ void myForm::fristquery_click() {
   ui.duonum.setText(base::int_text(shedin_buy));
   tick_df = base::Table();
   allstop();
+  // The stopped price loop's last pass must not write the previous code's prices after ours.
+  workers.join("price");
   choumalen_init();
   ui.messbox.clear();
   settings::save_zhongjie().read_point_csv(*this);
@@ -46,7 +49,7 @@ void myForm::fristquery_click() {
 
   const quotes::YiciQuote quote = quotes::pankou_zhongjie().getpankou_yici(*this, trade_huasheng);
   ui.duokongnum_txt.setText("0");
-  if (const auto price = base_price(*this, quote)) {
+  if (const auto price = base_price(quote)) {
     ui.qianjia.setText(*price);
     ui.jijia_txt.setText(*price);
   } else {

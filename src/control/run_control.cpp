@@ -16,6 +16,9 @@ void myForm::shuaxinxianjia() {
     return;
   }
 
+  // The previous price loop was told to stop; wait for it before anything shows the new run,
+  // so its last pass cannot reset the new one and two price loops never run together.
+  workers.join("price");
   ui.shuaxinxianjia.setText("现价中...");
   try {
     views::show_zhongjie().getthrow(*this);
@@ -38,9 +41,6 @@ void myForm::shuaxinxianjia() {
     return;
   }
 
-  // The previous price loop was told to stop; wait for it before raising the flag again, so
-  // two price loops never run together.
-  workers.join("price");
   form::Tick::xianjia_kaiguan = true;
   workers.start("price", [this, panel] { quotes::pankou_zhongjie().getpankou(*this, panel); });
 }

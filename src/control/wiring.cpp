@@ -39,7 +39,11 @@ void myForm::wire() {
 
   // The grid settings of the selected code, before the lot list is built from them. With no
   // code list there is no code to read them for, and a first start says nothing about it.
+  const std::string layout_lots = ui.chouma.text();
+  const std::string layout_factor = ui.choumafangda.text();
   if (code.get() != "0") save_zhongjie().read_wangge(*this);
+  const bool stored_lots =
+      ui.chouma.text() != layout_lots || ui.choumafangda.text() != layout_factor;
 
   on(ui.savecode_btn.clicked, "save_zhongjie.save_code",
      [this] { save_zhongjie().save_code(*this); });
@@ -57,7 +61,14 @@ void myForm::wire() {
   on(ui.wangge_shezhi_btn.clicked, "wangge_shezhi_click", [this] { wangge_shezhi_click(); });
   on(ui.zidin_.clicked, "zidinjia_click", [this] { zidinjia_click(); });
 
-  choumalen_init();
+  // my.ui's own lot texts must make a lot list. Lot texts saved with a grid setting are saved as
+  // typed and may not: they get the handler's log line instead of keeping the window from ever
+  // opening again, and the user mends them there.
+  if (stored_lots) {
+    run_handler(*this, "choumalen_init", [this] { choumalen_init(); });
+  } else {
+    choumalen_init();
+  }
 }
 
 }  // namespace control

@@ -41,8 +41,9 @@ void ComboBox::clear() {
 
 void ComboBox::addItems(const std::vector<std::string>& items) {
   std::unique_lock lock(mutex_);
+  const bool was_empty = items_.empty();
   items_.insert(items_.end(), items.begin(), items.end());
-  changeIndex(current_ == -1 && !items_.empty() ? 0 : current_, lock);
+  changeIndex(was_empty && !items_.empty() ? 0 : current_, lock);
 }
 
 void ComboBox::setCurrentIndex(int index) {

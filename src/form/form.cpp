@@ -9,13 +9,17 @@ Form::Form(platform::Platform& platform_, std::filesystem::path basepath_)
 
 Form::~Form() = default;
 
-void Form::allstop() {
+void Form::stop_quotes_and_trading() {
   ui.shuaxinxianjia.setText("刷新现价");
   Tick::xianjia_kaiguan = false;
   if (ui.autotrade_btn.text() == "自动中...") {
     Tick::zidongjiaoyi = false;
     ui.autotrade_btn.setText("自动交易");
   }
+}
+
+void Form::allstop() {
+  stop_quotes_and_trading();
   if (ui.querychengjiao_btn.text() == "成交中...") {
     ui.querychengjiao_btn.setText("查询成交");
     Tick::querychengjiao_kaiguan = false;

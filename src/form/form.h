@@ -41,6 +41,9 @@ class Form {
   // Stops every loop: each finishes the pass it is in and ends at the top of the next. Waits
   // for nothing, logs nothing, leaves the pending order alone.
   void allstop();
+  // The part of allstop that a price loop without quotes runs: no quotes, so no automatic
+  // trading. The fill watcher goes on watching the pending order.
+  void stop_quotes_and_trading();
 
   // Handlers of the window that other subsystems call.
   virtual void quanshang_Changed() = 0;

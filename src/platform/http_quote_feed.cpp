@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "platform/gbk_text.h"
 
@@ -75,6 +76,15 @@ std::optional<std::string> service_symbol(std::string_view code) {
   if (code.empty()) return std::nullopt;
   for (const char c : code) {
     if (!is_alnum(c)) return std::nullopt;
+  }
+  // Codes whose first digit alone names the wrong exchange: the Shanghai convertible bonds
+  // among the Shenzhen "1" codes, and the Beijing stocks numbered 920 among the Shanghai "9".
+  for (const auto& [prefix, exchange] : {std::pair<std::string_view, const char*>{"110", "sh"},
+                                         {"111", "sh"},
+                                         {"113", "sh"},
+                                         {"118", "sh"},
+                                         {"920", "bj"}}) {
+    if (code.substr(0, prefix.size()) == prefix) return exchange + std::string(code);
   }
   switch (code.front()) {
     case '5':

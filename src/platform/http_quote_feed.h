@@ -15,9 +15,10 @@ class Client;
 namespace platform {
 
 // The public A-share quote service's symbol for a bare code: the exchange prefix ("sh" for codes
-// beginning 5, 6 or 9, "sz" for 0 to 3, "bj" for 4 and 8) and the code. A code of other first
-// characters is asked as it stands. Nothing for a code that holds anything but ASCII letters
-// and digits: it cannot be part of a request.
+// beginning 5, 6 or 9 and the convertible bonds 110, 111, 113 and 118, "sz" for the other codes
+// beginning 0 to 3, "bj" for 4, 8 and 920) and the code. A code of other first characters is
+// asked as it stands. Nothing for a code that holds anything but ASCII letters and digits: it
+// cannot be part of a request.
 std::optional<std::string> service_symbol(std::string_view code);
 
 // Reads the service's answer (GBK text, one `var hq_str_<symbol>="f0,f1,...";` line per symbol,

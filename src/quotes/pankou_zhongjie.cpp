@@ -17,10 +17,11 @@ namespace {
 constexpr double kPassPause = 0.03;
 
 // The loop has stopped on a failed pass: no direction may stay shown for the trading loop to act
-// on, and the buttons and flags go back to idle.
+// on, and the price loop and automatic trading go back to idle. The fill watcher goes on, so a
+// pending order is still booked or cancelled.
 void stop_everything(form::Form& form) {
   form.ui.fangxiang_txt.setText("无");
-  form.allstop();
+  form.stop_quotes_and_trading();
 }
 
 }  // namespace
@@ -33,7 +34,9 @@ void pankou_zhongjie::getpankou(form::Form& form, platform::Handle jubin) const 
   form.start_time1 = t1;
   while (form::Tick::xianjia_kaiguan) {
     if (!run_pass(form, t1, jubin)) {
-      stop_everything(form);
+      // A loop that was stopped while its pass ran has no run state left to reset: what is
+      // shown now belongs to whoever stopped it and to what the user started since.
+      if (form::Tick::xianjia_kaiguan) stop_everything(form);
       return;
     }
     clock.sleep(kPassPause);

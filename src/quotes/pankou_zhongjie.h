@@ -26,8 +26,8 @@ class pankou_zhongjie {
   // start time, then while Tick::xianjia_kaiguan is set: one quote pass, one grid pass, 0.03 s.
   // A pass without a fresh quote, or one that fails, ends the loop with one log line, shows
   // the direction "无" and stops every loop (`allstop`), so neither the window nor automatic
-  // trading go on with prices that no longer move. `jubin` is the second client's trade panel,
-  // read by the screen path.
+  // trading go on with prices that no longer move; a loop already told to stop only logs.
+  // `jubin` is the second client's trade panel, read by the screen path.
   void getpankou(form::Form& form, platform::Handle jubin) const;
 
   // One quote pass: the web quote while `paqu` is ticked, else the price the second client

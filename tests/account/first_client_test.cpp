@@ -67,6 +67,20 @@ TEST_F(FirstClient, FailedReadingsAreNotNoneHeld) {
             lines.end());
 }
 
+// The OCR engine cannot be run: the list is captured, but no row could be read, and the code's
+// row may be among them.
+class FirstClientWithoutOcr : public SharesTest {
+ protected:
+  FirstClientWithoutOcr() : SharesTest("no-such-ocr-program") {
+    hold(sim.vizezaz_account(), kHoldings);
+  }
+};
+
+TEST_F(FirstClientWithoutOcr, RowsThatCouldNotBeReadAreNotNoneHeld) {
+  start_a_shares("600000");
+  EXPECT_EQ(query(), std::nullopt);
+}
+
 // Refusals that read nothing: each with the log lines it writes and whether the list was
 // refreshed.
 TEST_F(FirstClient, RefusesWithoutWhatTheReadingNeeds) {

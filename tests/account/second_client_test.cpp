@@ -54,6 +54,17 @@ TEST_F(SecondClient, FailedReadingsAreNotNoneHeld) {
   EXPECT_EQ(query(), std::nullopt);
 }
 
+class SecondClientWithoutOcr : public SharesTest {
+ protected:
+  SecondClientWithoutOcr() : SharesTest("no-such-ocr-program") {}
+};
+
+TEST_F(SecondClientWithoutOcr, RowsThatCouldNotBeReadAreNotNoneHeld) {
+  hold(sim.huasheng_account(), {{"09988", 1200}, {"00700", 12000}});
+  start_huasheng("港股", "00700");
+  EXPECT_EQ(query(), std::nullopt);
+}
+
 TEST_F(SecondClient, RefusesWithoutWhatTheReadingNeeds) {
   hold(sim.huasheng_account(), {{"00700", 12000}});
   const auto client = start_huasheng("港股", "00700");

@@ -20,15 +20,16 @@ using Holdings = std::vector<std::pair<std::string, long long>>;
 
 // A bare form on the simulated desktop, whose clock runs a thousand times faster than real
 // time, in a fresh program folder with the shipped data; the clients' pictures are read by
-// the real OCR engine.
+// the real OCR engine, or by the program a test names instead.
 class SharesTest : public ::testing::Test {
  protected:
-  SharesTest()
+  explicit SharesTest(std::string ocr_program = "tesseract")
       : form(folder.path(),
-             [this] {
+             [&] {
                platform::sim::SimOptions options;
                options.clock_speed = 1000.0;
                options.program_folder = folder.path();
+               options.ocr_program = std::move(ocr_program);
                return options;
              }()),
         sim(form.sim()) {}

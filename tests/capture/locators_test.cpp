@@ -187,6 +187,41 @@ TEST_F(LocatorTest, HuashengReadsNothingWithoutCodeHandleOrMarket) {
   EXPECT_EQ(form.log_lines(), std::vector<std::string>(5, "jietu_zhongjie.jie_num,  句柄为空"));
 }
 
+// A code that no row shows is not held only if every row searched could be read: a row whose
+// reading was refused, not captured or not run to its end by the engine may show it.
+TEST_F(LocatorTest, TellsWhetherEveryRowSearchedWasRead) {
+  const auto orders_read = [&](const std::string& code, platform::Handle list) {
+    return capture::point_data::weituocode_point2(form, list, code, {10, 26, 55, 42}, {0, 1, 2}, 20,
+                                                  kDigits, names(3))
+        .every_row_read;
+  };
+  const auto huasheng_read = [&](const std::string& market, platform::Handle panel) {
+    return capture::point_data::chicang_codepoint_huasheng2(form, market, "00700", panel)
+        .every_row_read;
+  };
+  ocr->otherwise = "601318";
+  EXPECT_TRUE(orders_read("600000", 60000));
+  EXPECT_TRUE(huasheng_read("港股", 60000));
+  EXPECT_FALSE(orders_read("6", 60000));
+  EXPECT_FALSE(orders_read("600000", 5000));
+  EXPECT_FALSE(huasheng_read("A股", 60000));
+  EXPECT_FALSE(huasheng_read("港股", 5000));
+
+  // One row's engine run ends badly while the others read other codes.
+  ocr->before_answer = [](const std::string& picname) {
+    if (picname == "row1" || picname == "00700_chicang1") throw std::runtime_error("engine gone");
+  };
+  EXPECT_FALSE(orders_read("600000", 60000));
+  EXPECT_FALSE(huasheng_read("港股", 60000));
+  ocr->before_answer = nullptr;
+  ocr->failure = "tesseract was stopped after 10000 ms";
+  const auto search = capture::point_data::weituocode_point2(
+      form, 60000, "601318", {10, 26, 55, 42}, {0, 1, 2}, 20, kDigits, names(3));
+  EXPECT_TRUE(search.rows.empty());
+  EXPECT_FALSE(search.every_row_read);
+  EXPECT_FALSE(huasheng_read("港股", 60000));
+}
+
 TEST_F(LocatorTest, ARowWhoseTestFailsCountsAsNoMatch) {
   ocr->otherwise = "00700";
   ocr->before_answer = [](const std::string& picname) {

@@ -82,6 +82,27 @@ TEST(StartState, AStoredGridSettingDecidesTheLotListAtTheNextStart) {
   EXPECT_EQ(s.form->ui.sellge1.text(), "2");
 }
 
+// Lot texts are saved as typed. A saved trailing comma must not keep the window from ever
+// opening again: the start says what is wrong and the user can mend the texts in the window.
+TEST(StartState, AStoredGridSettingWhoseLotsCannotBeBuiltStillOpensTheWindow) {
+  Started s;
+  s.form->ui.chouma.setText("100,200,");
+  s.form->ui.savewangge_btn.click();
+  s.form.reset();
+  ASSERT_NO_THROW(s.start());
+  auto& f = *s.form;
+  EXPECT_EQ(f.ui.chouma.text(), "100,200,");
+  EXPECT_EQ(f.choumalen(), 0);
+  EXPECT_EQ(f.ui.messbox.lines().back(), "choumalen_init,invalid literal for int(): ''");
+
+  // Mended and saved again, the next start builds the lot list from it.
+  f.ui.chouma.setText("100,200");
+  f.ui.savewangge_btn.click();
+  s.form.reset();
+  s.start();
+  EXPECT_EQ(s.form->fangda_chouma.get(), (std::vector<long long>{100, 200}));
+}
+
 TEST(StartState, AMissingOrIncompleteLayoutFileStopsTheStart) {
   Started missing(true, false);
   std::filesystem::remove(missing.folder / "my.ui");

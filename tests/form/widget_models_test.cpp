@@ -17,6 +17,8 @@ TEST(ComboBox, FollowsQtEmissionRules) {
   combo.setCurrentIndex(2);
   combo.setCurrentIndex(2);  // same index: no signal
   combo.setCurrentIndex(7);  // outside the items: none current
+  combo.addItems({"d"});     // only adding to an empty box makes an entry current
+  EXPECT_EQ(combo.currentIndex(), -1);
   combo.setCurrentIndex(1);
   combo.clear();  // current entry dropped
   combo.clear();  // already none: no signal

@@ -76,14 +76,15 @@ class PriceLoop : public ::testing::Test {
     return eventually([this] { return !form.workers.running("xianjia"); });
   }
 
-  // Everything back to idle after a failed pass, and no direction left for trading.
+  // Quotes and trading back to idle after a failed pass, and no direction left for trading; the
+  // fill watcher keeps watching the pending order.
   void expect_everything_stopped() {
     EXPECT_FALSE(Tick::xianjia_kaiguan);
     EXPECT_FALSE(Tick::zidongjiaoyi);
-    EXPECT_FALSE(Tick::querychengjiao_kaiguan);
+    EXPECT_TRUE(Tick::querychengjiao_kaiguan);
     EXPECT_EQ(ui.shuaxinxianjia.text(), "刷新现价");
     EXPECT_EQ(ui.autotrade_btn.text(), "自动交易");
-    EXPECT_EQ(ui.querychengjiao_btn.text(), "查询成交");
+    EXPECT_EQ(ui.querychengjiao_btn.text(), "成交中...");
     EXPECT_EQ(ui.fangxiang_txt.text(), "无");
   }
 
@@ -199,6 +200,37 @@ TEST_F(PriceLoop, FailedScreenReadingStopsTheLoop) {
   EXPECT_EQ(form.log(), std::vector<std::string>{"pankou_zhongjie.loop_paqu,窗口3 没有读到现价"});
   expect_everything_stopped();
   EXPECT_EQ(ui.nowprice_txt.text(), "385.2");
+}
+
+// A feed whose one query outlasts a stop of the loop: while it is under way the user stops
+// every loop, starts the fill watcher and starts the price loop again, which waits for this
+// loop to return. Then the query fails.
+class StoppedDuringTheQuery : public platform::QuoteFeed {
+ public:
+  explicit StoppedDuringTheQuery(form::Form& form) : form_(form) {}
+  platform::QuoteAnswer query(const std::string&) override {
+    form_.allstop();
+    form_.ui.querychengjiao_btn.setText("成交中...");
+    Tick::querychengjiao_kaiguan = true;
+    form_.ui.shuaxinxianjia.setText("现价中...");
+    return {"no answer (Read)", std::nullopt};
+  }
+
+ private:
+  form::Form& form_;
+};
+
+TEST_F(PriceLoop, PassFailingAfterAStopLeavesTheRunStateToTheUser) {
+  StoppedDuringTheQuery feed(form);
+  form.use_feed(feed);
+  start_running();
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(form.log(),
+            std::vector<std::string>{"pankou_data2.gettick,行情查询失败:no answer (Read)"});
+  // What the user started after the stop stays as the user left it.
+  EXPECT_EQ(ui.shuaxinxianjia.text(), "现价中...");
+  EXPECT_EQ(ui.querychengjiao_btn.text(), "成交中...");
+  EXPECT_TRUE(Tick::querychengjiao_kaiguan);
 }
 
 TEST_F(PriceLoop, RunsOnePassPerPauseUntilTheFlagIsCleared) {

@@ -112,11 +112,16 @@ TEST(WireFormat, BrokenAnswersAreFailedQueries) {
 }
 
 TEST(WireFormat, ServiceSymbolsByFirstDigit) {
+  // The Shanghai convertible bonds begin 110, 111, 113 or 118 among the Shenzhen "1" codes, and
+  // the Beijing stocks numbered 920 among the Shanghai "9" codes.
   const std::pair<const char*, const char*> cases[] = {
       {"600000", "sh600000"}, {"510300", "sh510300"}, {"900901", "sh900901"},
       {"000001", "sz000001"}, {"300750", "sz300750"}, {"159915", "sz159915"},
       {"200002", "sz200002"}, {"830799", "bj830799"}, {"430047", "bj430047"},
-      {"00", "sz00"},         {"BILI", "BILI"},
+      {"00", "sz00"},         {"BILI", "BILI"},       {"113050", "sh113050"},
+      {"110059", "sh110059"}, {"111000", "sh111000"}, {"118000", "sh118000"},
+      {"123001", "sz123001"}, {"127018", "sz127018"}, {"128136", "sz128136"},
+      {"920002", "bj920002"},
   };
   for (const auto& [code, symbol] : cases) {
     EXPECT_EQ(platform::service_symbol(code), std::string(symbol)) << code;

@@ -14,6 +14,7 @@ SimPlatform::SimPlatform(SimOptions options)
       keyboard_(desktop_),
       shell_(trace_),
       capture_(desktop_),
+      ocr_(options_.ocr_program),
       market_(clock_) {}
 
 SimPlatform::~SimPlatform() {

@@ -30,6 +30,8 @@ struct SimOptions {
   // The program folder whose data/ holds the size and point tables that give the simulated
   // A-share client its look for a resolution.
   std::filesystem::path program_folder;
+  // The OCR program the captures are read with, found by name on the search path.
+  std::string ocr_program = "tesseract";
 };
 
 // The simulated desktop: the stand-in for Windows and the brokers' clients on machines that
