@@ -107,8 +107,12 @@ bool InputRun::key(int virtual_key, bool down) {
 bool InputRun::press(int virtual_key) { return key(virtual_key, true) && key(virtual_key, false); }
 
 bool InputRun::global_paste() {
-  return key(platform::vk_control, true) && key(platform::vk_v, true) &&
-         key(platform::vk_v, false) && key(platform::vk_control, false);
+  if (!key(platform::vk_control, true)) return false;
+  const bool pasted = key(platform::vk_v, true) && key(platform::vk_v, false);
+  // Ctrl is let go whatever became of V: a Ctrl left down would turn the user's next keys, or
+  // the next run's, into shortcuts in whatever window is in front.
+  const bool released = platform_.keyboard().key_up(platform::vk_control);
+  return pasted && (released || fail("按键失败"));
 }
 
 void InputRun::pause(double seconds) {

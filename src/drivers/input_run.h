@@ -52,7 +52,7 @@ class InputRun {
   // is; otherwise the run stops.
   bool in_front(platform::Handle window);
   // Global key events: a press is a key-down and at once its key-up; a paste is Ctrl down,
-  // V down, V up, Ctrl up.
+  // V down, V up, Ctrl up, and Ctrl is let go even when V failed.
   bool press(int virtual_key);
   bool global_paste();
 
