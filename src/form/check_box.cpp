@@ -20,11 +20,18 @@ void CheckBox::click() {
   bool now;
   {
     std::lock_guard lock(mutex_);
-    checked_ = !checked_;
-    now = checked_;
+    now = !checked_;
+  }
+  clickTo(now);
+}
+
+void CheckBox::clickTo(bool checked) {
+  {
+    std::lock_guard lock(mutex_);
+    checked_ = checked;
   }
   changed.emit();
-  clicked.emit(now);
+  clicked.emit(checked);
 }
 
 }  // namespace form

@@ -13,6 +13,9 @@ class CheckBox : public Widget {
   void setChecked(bool checked);
   // A user's click: toggles the box, then emits clicked with the new state.
   void click();
+  // A user's click that left the box in `checked` (the widget toggled it already): the state
+  // is set and clicked emitted with it, in one step, whatever the program set meanwhile.
+  void clickTo(bool checked);
   std::string describe() const override { return isChecked() ? "1" : "0"; }
 
   Signal<bool> clicked;

@@ -134,14 +134,9 @@ void UiBinding::bind(form::CheckBox& model, QCheckBox& view) {
   follow(model, [&model, view = QPointer<QCheckBox>(&view)] {
     if (view) mirror(model, *view);
   });
-  // The model's click toggles. Should the model already hold the state the user clicked the box
-  // into (a change not shown yet), it is set back first, so the click ends in the box's state.
-  connect(&view, &QCheckBox::clicked, this, [this, &model](bool checked) {
-    user_action(model, [&] {
-      if (model.isChecked() == checked) model.setChecked(!checked);
-      model.click();
-    });
-  });
+  // The box has toggled already: the click ends in the state the user sees.
+  connect(&view, &QCheckBox::clicked, this,
+          [this, &model](bool checked) { user_action(model, [&] { model.clickTo(checked); }); });
 }
 
 void UiBinding::bind(form::ComboBox& model, QComboBox& view) {
