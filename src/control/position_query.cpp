@@ -28,7 +28,7 @@ void myForm::fristquery_click() {
   tick_df = base::Table();
   allstop();
   // The stopped price loop's last pass must not write the previous code's prices after ours.
-  workers.join("price");
+  workers.join(kPriceLoop);
   choumalen_init();
   ui.messbox.clear();
   settings::save_zhongjie().read_point_csv(*this);

@@ -10,11 +10,7 @@ namespace {
 
 using capture::jietu_data2;
 
-struct CaptureFileTest : ::testing::Test {
-  CoordinateCapture* capture = new CoordinateCapture;
-  CaptureForm form{std::unique_ptr<platform::ScreenCapture>(capture),
-                   std::make_unique<ScriptedOcr>()};
-
+struct CaptureFileTest : CaptureFormTest {
   std::string file(const std::string& name) const {
     return base::read_file(form.basepath / "picture" / name).value_or("");
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +117,15 @@ class CaptureForm : public form::Form {
   CaptureForm(Owner owner);
   std::unique_ptr<testing_support::ProgramFolder> folder_;
   std::unique_ptr<CapturePlatform> platform_;
+};
+
+// A test on a form whose captures come from a CoordinateCapture and whose readings are scripted;
+// both stay reachable for the test to set up and inspect.
+struct CaptureFormTest : ::testing::Test {
+  CoordinateCapture* capture = new CoordinateCapture;
+  ScriptedOcr* ocr = new ScriptedOcr;
+  CaptureForm form{std::unique_ptr<platform::ScreenCapture>(capture),
+                   std::unique_ptr<platform::OcrEngine>(ocr)};
 };
 
 // The picture name in the name of a private capture file ("abc~12-3.tmp" -> "abc").

@@ -16,11 +16,7 @@ using capture::Rows;
 
 const std::string kDigits = "--psm 8 --oem 3 -c tessedit_char_whitelist=0123456789";
 
-struct LocatorTest : ::testing::Test {
-  CoordinateCapture* capture = new CoordinateCapture;
-  ScriptedOcr* ocr = new ScriptedOcr;
-  CaptureForm form{std::unique_ptr<platform::ScreenCapture>(capture),
-                   std::unique_ptr<platform::OcrEngine>(ocr)};
+struct LocatorTest : CaptureFormTest {
   LocatorTest() { form.quanshang = "A股"; }
 
   static std::vector<std::string> names(int n) {

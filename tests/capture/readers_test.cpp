@@ -15,11 +15,7 @@ using capture::jietu_zhongjie;
 
 const std::string kDigits = "--psm 6 --oem 3 -c tessedit_char_whitelist=0123456789";
 
-struct ReadersTest : ::testing::Test {
-  CoordinateCapture* capture = new CoordinateCapture;
-  ScriptedOcr* ocr = new ScriptedOcr;
-  CaptureForm form{std::unique_ptr<platform::ScreenCapture>(capture),
-                   std::unique_ptr<platform::OcrEngine>(ocr)};
+struct ReadersTest : CaptureFormTest {
   ReadersTest() { form::Tick::reset(); }
   ~ReadersTest() override { form::Tick::reset(); }
 

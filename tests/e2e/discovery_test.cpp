@@ -15,6 +15,7 @@
 namespace {
 
 using e2e::lines;
+using e2e::run_clean;
 using e2e::run_script;
 
 // The handle attributes on the form as "sim handles" prints them.
@@ -50,10 +51,7 @@ class Discovery : public ::testing::Test {
  protected:
   // Runs the script; the output lines, once the driver has ended cleanly.
   std::vector<std::string> run(const std::string& script) const {
-    const auto result = run_script(folder.path(), script);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    return lines(result.out);
+    return lines(run_clean(folder.path(), script));
   }
 
   testing_support::ProgramFolder folder;

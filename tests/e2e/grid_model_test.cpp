@@ -10,7 +10,7 @@
 
 namespace {
 
-using e2e::run_script;
+using e2e::run_clean;
 
 class GridModel : public ::testing::Test {
  protected:
@@ -22,12 +22,7 @@ class GridModel : public ::testing::Test {
   }
 
   // Runs the lines after start-up; the output, once the driver has ended cleanly.
-  std::string run(const std::string& script) const {
-    const auto result = run_script(folder.path(), script);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    return result.out;
-  }
+  std::string run(const std::string& script) const { return run_clean(folder.path(), script); }
 
   testing_support::ProgramFolder folder;
 };

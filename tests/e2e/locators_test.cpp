@@ -77,13 +77,11 @@ TEST(Locators, FindTheRowsOfTheCodeInHoldingsAndOrders) {
       script += std::string(search.locate) + "\n";
       expected += search.expected;
     }
-    const auto result = e2e::run_script(folder.path(), script);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
+    const std::string out = e2e::run_clean(folder.path(), script);
     // The client's start line first.
-    const auto start = result.out.find('\n');
-    ASSERT_NE(start, std::string::npos) << result.out;
-    EXPECT_EQ(result.out.substr(start + 1), expected);
+    const auto start = out.find('\n');
+    ASSERT_NE(start, std::string::npos) << out;
+    EXPECT_EQ(out.substr(start + 1), expected);
   }
 }
 

@@ -259,4 +259,11 @@ std::vector<std::string> entries_below(const fs::path& folder) {
   return entries;
 }
 
+std::string run_clean(const fs::path& folder, const std::string& script) {
+  const auto result = run_script(folder, script);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  return result.out;
+}
+
 }  // namespace e2e

@@ -29,6 +29,10 @@ struct ScriptResult {
 ScriptResult run_script(const std::filesystem::path& folder, const std::string& script,
                         std::vector<std::string> args = {});
 
+// The same for a script that must run cleanly (status 0, nothing on standard error, both
+// checked); its standard output.
+std::string run_clean(const std::filesystem::path& folder, const std::string& script);
+
 class ScratchFolder;
 
 // A driver that takes one command at a time, for waiting on the worker loops: a state is

@@ -14,6 +14,7 @@
 
 namespace {
 
+using e2e::run_clean;
 using e2e::run_script;
 using Shown = std::map<std::string, std::string>;
 
@@ -45,10 +46,7 @@ std::vector<std::string> changed(const Shown& a, const Shown& b) {
 class Settings : public ::testing::Test {
  protected:
   std::vector<Shown> run(const std::string& script) const {
-    const auto result = run_script(folder.path(), script);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    return dumps(result.out);
+    return dumps(run_clean(folder.path(), script));
   }
 
   testing_support::ProgramFolder folder;
