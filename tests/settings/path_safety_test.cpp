@@ -13,6 +13,18 @@ using settings::save_zhongjie;
 using settings_test::fill;
 using settings_test::Fixture;
 
+// Something to save in every table and name field, with one code-list entry.
+void fill_every_saved_widget(Fixture& f, const std::string& code_entry) {
+  fill(f.form.ui.point_tb, {"a"}, {{"1"}});
+  fill(f.form.ui.size_tb, {"a"}, {{"1"}});
+  fill(f.form.ui.code_tb, {"a"}, {{code_entry}});
+  f.form.ui.lan_tb.setColumnCount(1);
+  f.form.ui.lan_tb.setItem(0, 0, "1");
+  f.form.ui.lan_tb.setItem(1, 0, "2");
+  f.form.ui.wanggename_txt.setText("g");
+  f.form.ui.lanindex.setText("1");
+}
+
 TEST(FileNames, RefusesWhatCouldLeaveItsFolderOrNameADevice) {
   const std::vector<std::string> bad_names = {
       "..",   ".",    "../x", "..\\x",   "a/b",  "a\\b",   "c:",   "a*",
@@ -42,14 +54,7 @@ TEST(PathSafety, BadNamesAreRefusedBeforeTheFileSystemIsTouched) {
   for (const std::string bad : {"..", "../../escape", "..\\x", "a/b", "CON", "x\ny"}) {
     Fixture f;
     const auto before = f.files();
-    fill(f.form.ui.point_tb, {"a"}, {{"1"}});
-    fill(f.form.ui.size_tb, {"a"}, {{"1"}});
-    fill(f.form.ui.code_tb, {"a"}, {{"1_600000_A"}});
-    f.form.ui.lan_tb.setColumnCount(1);
-    f.form.ui.lan_tb.setItem(0, 0, "1");
-    f.form.ui.lan_tb.setItem(1, 0, "2");
-    f.form.ui.wanggename_txt.setText("g");
-    f.form.ui.lanindex.setText("1");
+    fill_every_saved_widget(f, "1_600000_A");
 
     const auto all_operations = [&] {
       save_zhongjie().save_point_csv(f.form);
@@ -109,14 +114,7 @@ TEST(PathSafety, SavesMakeEveryMissingFolderAndWriteInTheSameCall) {
   std::filesystem::create_directories(f.path("data"));
   f.form.ui.quanshang_combox.setCurrentIndex(2);
   f.form.code = "BILI";
-  fill(f.form.ui.point_tb, {"a"}, {{"1"}});
-  fill(f.form.ui.size_tb, {"a"}, {{"1"}});
-  fill(f.form.ui.code_tb, {"a"}, {{"1_BILI_哔哩哔哩"}});
-  f.form.ui.lan_tb.setColumnCount(1);
-  f.form.ui.lan_tb.setItem(0, 0, "1");
-  f.form.ui.lan_tb.setItem(1, 0, "2");
-  f.form.ui.lanindex.setText("1");
-  f.form.ui.wanggename_txt.setText("g");
+  fill_every_saved_widget(f, "1_BILI_哔哩哔哩");
   save_zhongjie().save_point_csv(f.form);
   save_zhongjie().save_jubin_size(f.form);
   save_zhongjie().save_code(f.form);
