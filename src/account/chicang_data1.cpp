@@ -8,7 +8,6 @@ namespace account {
 namespace {
 
 // Handles up to this value are refused before anything is captured.
-constexpr platform::Handle kLowestHandle = 10000;
 
 // Both readers take the same steps; their log lines differ in the label and in the gap after
 // the window number.
@@ -19,7 +18,7 @@ Shares read_cell(form::Form& form, const std::string& head, platform::Handle jub
     form.log(head + "代码为空");
     return std::nullopt;
   }
-  if (jubin <= kLowestHandle) {
+  if (jubin <= platform::handle_floor_control) {
     form.log(head + "持仓句柄为空");
     return std::nullopt;
   }

@@ -15,7 +15,6 @@ namespace account {
 namespace {
 
 // The second client's holdings panel is valid above this handle.
-constexpr platform::Handle kLowestPanel = 10000;
 
 // Where the refresh button above the first client's holdings list is clicked.
 const std::vector<int> kRefreshPoint = {13, 12};
@@ -92,7 +91,7 @@ Shares chicang_zhongjie::zonggu_vizezaz2(form::Form& form, const capture::Rectan
     return std::nullopt;
   }
   const platform::Handle list = form.chicang_biaoge;
-  if (list <= 0) {
+  if (list <= platform::handle_floor_found) {
     form.log("chicang_zhongjie.chicang_zonggu_vizezaz2,窗口" + w + " 持仓句柄为空");
     return std::nullopt;
   }
@@ -120,7 +119,7 @@ Shares chicang_zhongjie::chicang_zonggu_huasheng(form::Form& form,
     form.log("chicang_zhongjie.chicang_zonggu_huasheng,  quanshang或chuangkou代码为空");
     return std::nullopt;
   }
-  if (panel <= kLowestPanel) {
+  if (panel <= platform::handle_floor_control) {
     form.log("chicang_zhongjie.chicang_zonggu_huasheng,  form.position_huasheng句柄为空");
     return std::nullopt;
   }

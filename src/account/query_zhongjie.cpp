@@ -11,7 +11,6 @@ namespace account {
 namespace {
 
 // Handles of either client are valid above this value.
-constexpr platform::Handle kLowestHandle = 10000;
 
 // In the second client's holdings panel, the offset from a row's code cell to its
 // total-shares cell; nothing for a market that client does not serve.
@@ -26,10 +25,11 @@ std::optional<capture::Rectangle> huasheng_total_offset(const std::string& quans
 Shares query_zhongjie::query_dicang(form::Form& form, const std::string& quanshang) const {
   const bool code_given = base::text_length(form.code.get()) >= 2;
   if (const auto offset = huasheng_total_offset(quanshang)) {
-    if (form.position_huasheng <= kLowestHandle || !code_given) return std::nullopt;
+    if (form.position_huasheng <= platform::handle_floor_control || !code_given)
+      return std::nullopt;
     return chicang_zhongjie().chicang_zonggu_huasheng(form, *offset);
   }
-  if (form.panel_trade <= kLowestHandle || !code_given) return std::nullopt;
+  if (form.panel_trade <= platform::handle_floor_control || !code_given) return std::nullopt;
   if (form.point_df.get().empty()) {
     form.log("query_zhongjie.query_dicang:窗口" + form::Tick::chuangkou.get() +
              " 代码框不能为空或句柄框不能为空");

@@ -5,20 +5,11 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/text.h"
 
 namespace base {
 
 namespace {
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view strip(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -46,7 +37,7 @@ bool is_decimal_form(std::string_view s) {
 }  // namespace
 
 std::optional<double> read_float(std::string_view text) {
-  std::string_view s = strip(text);
+  std::string_view s = base::trimmed(text);
   if (!is_decimal_form(s)) return std::nullopt;
   // from_chars takes no leading '+'.
   if (s.front() == '+') s.remove_prefix(1);
@@ -66,7 +57,7 @@ std::optional<double> read_float(std::string_view text) {
 }
 
 std::optional<long long> read_int(std::string_view text) {
-  std::string_view s = strip(text);
+  std::string_view s = base::trimmed(text);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty() || s.front() == '+') return std::nullopt;
   long long value = 0;

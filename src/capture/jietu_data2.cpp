@@ -13,7 +13,6 @@ namespace capture {
 namespace {
 
 // Handles up to this value are not windows that can be captured.
-constexpr platform::Handle kLowestHandle = 50000;
 
 bool allowed(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
@@ -74,7 +73,7 @@ CaptureFile::~CaptureFile() {
 std::optional<CaptureFile> jietu_data2::winShot(form::Form& form, platform::Handle jubin,
                                                 const Rectangle& point,
                                                 const std::string& picname) {
-  if (jubin <= kLowestHandle) {
+  if (jubin <= platform::handle_floor_dialog) {
     form.log("jietu_dta2.winShot,句柄为0");
     return std::nullopt;
   }

@@ -12,7 +12,6 @@ namespace capture {
 namespace {
 
 // Handles up to this value are refused before anything is captured.
-constexpr platform::Handle kLowestHandle = 10000;
 
 // The cell `pianyi` away from `cell`; nothing, with a log line, when either has fewer than
 // four numbers.
@@ -64,7 +63,7 @@ std::optional<std::string> jietu_zhongjie::jie_text(form::Form& form, platform::
                                                     const Rectangle& wupianyi_point,
                                                     const std::string& picname,
                                                     const std::string& config) {
-  if (jubin <= kLowestHandle) {
+  if (jubin <= platform::handle_floor_control) {
     form.log("jietu_zhongjie.jie_num,  句柄为空");
     return std::nullopt;
   }

@@ -27,7 +27,7 @@ std::optional<Rectangle> point_data2::weituopoint3(form::Form& form, platform::H
                                                    const Rectangle& codepoint, int row, int hanggao,
                                                    const std::string& config,
                                                    const std::string& picname) {
-  if (base::text_length(code) < 2 || jubin <= 0) {
+  if (base::text_length(code) < 2 || jubin <= platform::handle_floor_found) {
     form.log("point_data2.weituopoint3：jubin为空,不能截委托框代码");
     return std::nullopt;
   }
@@ -49,7 +49,7 @@ std::optional<Rectangle> point_data2::chicang_codepoint_huasheng3(form::Form& fo
                                                                   const std::string& code,
                                                                   platform::Handle jubin,
                                                                   int hang) {
-  if (code.empty() || jubin <= 0) return std::nullopt;
+  if (code.empty() || jubin <= platform::handle_floor_found) return std::nullopt;
   const std::string config = huasheng_code_config(quanshang);
   if (config.empty()) return std::nullopt;
   const Rectangle cell = huasheng_row_cell(hang);

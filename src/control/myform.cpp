@@ -2,6 +2,7 @@
 
 #include "form/tick.h"
 #include "form/ui_file.h"
+#include "gridmodel/celue.h"
 
 namespace control {
 
@@ -18,8 +19,7 @@ void myForm::construct() {
   ui.quanshang_combox.addItems({"A股", "港股", "美股"});
   ui.xitong_combox.addItems({"3440_1440", "2560_1440", "1920_1080"});
   ui.gaokai_combox.addItems({"幅度", "价格"});
-  ui.celue_combox.addItems({"买123_123卖,同步分时", "买123_321卖,同步分时", "买123_123卖,固定距离",
-                            "买123_321卖,固定距离"});
+  ui.celue_combox.addItems(gridmodel::celue_texts());
 
   // No signal is connected yet: these selections run no handler.
   ui.celue_combox.setCurrentIndex(1);

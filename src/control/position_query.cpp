@@ -1,10 +1,10 @@
 #include "base/number_text.h"
 #include "control/myform.h"
+#include "control/shown_settings.h"
 #include "discovery/init.h"
-#include "drivers/xiadan_zhongjie.h"
 #include "form/tick.h"
+#include "orders/xiadan_zhongjie.h"
 #include "quotes/pankou_zhongjie.h"
-#include "settings/save_zhongjie.h"
 
 namespace control {
 
@@ -31,7 +31,7 @@ void myForm::fristquery_click() {
   workers.join(kPriceLoop);
   choumalen_init();
   ui.messbox.clear();
-  settings::save_zhongjie().read_point_csv(*this);
+  read_shown_point_table(*this);
   discovery::init finder;
   chuangkou_Changed();
 
@@ -39,12 +39,13 @@ void myForm::fristquery_click() {
   if (market == "港股" || market == "美股") {
     ui.paqu.setChecked(false);
     finder.huasheng_jubin(*this);
-    drivers::xiadan_zhongjie().tiancode_huasheng(*this, trade_huasheng, code.get(), 112, 82);
+    orders::xiadan_zhongjie().tiancode_huasheng(*this, trade_huasheng, code.get(), 112, 82);
   }
   if (market == "A股") {
     ui.paqu.setChecked(true);
-    finder.chushihua(*this);
-    drivers::xiadan_zhongjie().tiancode_vizezaz(*this, codejubin, code.get());
+    const base::Table sizes = read_shown_size_table(*this);
+    finder.chushihua(*this, sizes, read_shown_point_table(*this));
+    orders::xiadan_zhongjie().tiancode_vizezaz(*this, codejubin, code.get());
   }
 
   const quotes::YiciQuote quote = quotes::pankou_zhongjie().getpankou_yici(*this, trade_huasheng);

@@ -35,7 +35,7 @@ void myForm::shuaxinxianjia() {
     ui.shuaxinxianjia.setText("刷新现价");
     return;
   }
-  if (screen_quotes && panel < 5) {
+  if (screen_quotes && panel < platform::handle_floor_panel) {
     log("ui.shuaxinprice_click,窗口" + window + " 句柄不能为空");
     ui.shuaxinxianjia.setText("刷新现价");
     return;

@@ -6,7 +6,9 @@
 #include "base/rounding.h"
 #include "base/text.h"
 #include "control/myform.h"
+#include "control/shown_settings.h"
 #include "form/tick.h"
+#include "gridmodel/celue.h"
 #include "settings/save_zhongjie.h"
 
 namespace control {
@@ -59,15 +61,14 @@ void myForm::xitong_combox_Changed() {
   allstop();
   ui.messbox.clear();
   xitong = ui.xitong_combox.currentText();
-  size_df = settings::save_zhongjie().read_jubin_size(*this);
-  point_df = settings::save_zhongjie().read_point_csv(*this);
+  size_df = read_shown_size_table(*this);
+  point_df = read_shown_point_table(*this);
 }
 
 void myForm::celue_combox_Changed() {
   allstop();
   celue = ui.celue_combox.currentText();
-  const std::string strategy = celue.get();
-  const bool fixed = strategy == "买123_123卖,固定距离" || strategy == "买123_321卖,固定距离";
+  const bool fixed = gridmodel::is_guding(celue.get());
   ui.buyge_chouma.setEnabled(!fixed);
   ui.sellge_chouma.setEnabled(!fixed);
 }

@@ -1,6 +1,7 @@
 #include "control/handler_boundary.h"
+#include "control/helper.h"
 #include "control/myform.h"
-#include "discovery/helper.h"
+#include "control/shown_settings.h"
 #include "settings/save_zhongjie.h"
 
 namespace control {
@@ -16,18 +17,18 @@ void myForm::wire() {
   on(ui.savesize_btn.clicked, "save_zhongjie.save_jubin_size",
      [this] { save_zhongjie().save_jubin_size(*this); });
   on(ui.readsize_btn.clicked, "save_zhongjie.read_jubin_size",
-     [this] { save_zhongjie().read_jubin_size(*this); });
+     [this] { read_shown_size_table(*this); });
   on(ui.savepoint_btn.clicked, "save_zhongjie.save_point_csv",
      [this] { save_zhongjie().save_point_csv(*this); });
   on(ui.readpoint_btn.clicked, "save_zhongjie.read_point_csv",
-     [this] { save_zhongjie().read_point_csv(*this); });
+     [this] { read_shown_point_table(*this); });
 
   on(ui.shuaxinxianjia.clicked, "shuaxinxianjia", [this] { shuaxinxianjia(); });
   on(ui.jiaoyanshuju_btn.clicked, "helper.yanzhengshuju",
-     [this] { discovery::helper().yanzhengshuju(*this); });
+     [this] { control::helper().yanzhengshuju(*this); });
   on(ui.fristquery.clicked, "fristquery_click", [this] { fristquery_click(); });
   on(ui.savelan_btn.clicked, "save_zhongjie.save_lan", [this] { save_zhongjie().save_lan(*this); });
-  on(ui.readlan_btn.clicked, "save_zhongjie.read_lan", [this] { save_zhongjie().read_lan(*this); });
+  on(ui.readlan_btn.clicked, "save_zhongjie.read_lan", [this] { read_shown_lot_rows(*this); });
   on(ui.savegezi.clicked, "save_zhongjie.save_shezhi",
      [this] { save_zhongjie().save_shezhi(*this); });
   on(ui.readgezi.clicked, "save_zhongjie.read_shezhi",

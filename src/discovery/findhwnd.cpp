@@ -48,7 +48,7 @@ std::vector<Handle> Findhwnd::classbiaoti_sort(form::Form& form, const std::stri
 
 std::vector<Handle> Findhwnd::class_size(form::Form& form, const std::vector<Handle>& handles,
                                          const std::string& ziclassname, PixelSize xy) {
-  return pick_sized(form, handles, 10000, ziclassname, nullptr, xy);
+  return pick_sized(form, handles, platform::handle_floor_control, ziclassname, nullptr, xy);
 }
 
 std::vector<Handle> Findhwnd::class_biaoti(form::Form& form, const std::vector<Handle>& handles,
@@ -68,7 +68,7 @@ std::vector<Handle> Findhwnd::class_biaoti_size(form::Form& form,
                                                 const std::vector<Handle>& handles,
                                                 const std::string& classname,
                                                 const std::string& biaoti, PixelSize xy) {
-  return pick_sized(form, handles, 50000, classname, &biaoti, xy);
+  return pick_sized(form, handles, platform::handle_floor_dialog, classname, &biaoti, xy);
 }
 
 std::vector<Handle> Findhwnd::pick_sized(form::Form& form, const std::vector<Handle>& handles,
@@ -100,6 +100,13 @@ std::string handle_list_text(const std::vector<Handle>& handles) {
     text += std::to_string(handles[i]);
   }
   return text + "]";
+}
+
+Handle confirm_dialog(form::Form& form) {
+  Findhwnd find;
+  const auto dialogs =
+      find.class_biaoti_size(form, find.desk_list_jubin(form), "#32770", "", {454, 242});
+  return dialogs.empty() ? 0 : dialogs.front();
 }
 
 }  // namespace discovery

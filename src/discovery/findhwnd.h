@@ -57,6 +57,10 @@ class Findhwnd {
                                            const std::string* caption, PixelSize xy);
 };
 
+// The A-share client's confirmation dialog: the first untitled "#32770" window of 454 by 242
+// pixels on the desktop; 0 when there is none.
+platform::Handle confirm_dialog(form::Form& form);
+
 // A handle list as the log shows it: "[65540, 65541]", "[]".
 std::string handle_list_text(const std::vector<platform::Handle>& handles);
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/number_parse.h"
 #include "base/text.h"
 #include "discovery/findhwnd.h"
 #include "form/tick.h"
-#include "settings/save_zhongjie.h"
 
 namespace discovery {
 
@@ -46,9 +46,9 @@ std::optional<int> window_number(const std::string& chuangkou) {
 
 }  // namespace
 
-void init::chushihua(form::Form& form) {
-  form.size_df = settings::save_zhongjie().read_jubin_size(form);
-  form.point_df = settings::save_zhongjie().read_point_csv(form);
+void init::chushihua(form::Form& form, base::Table size_df, base::Table point_df) {
+  form.size_df = std::move(size_df);
+  form.point_df = std::move(point_df);
   bugudinsize(form);
 }
 

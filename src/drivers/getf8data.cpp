@@ -92,7 +92,7 @@ void GetF8data::tiancode_vizezaz3(form::Form& form, Handle codejubin, const std:
 
 void GetF8data::shuaxin(form::Form& form, Handle shuxin_jubin,
                         const std::vector<int>& shuaxinbtn_point) {
-  if (shuaxinbtn_point.size() < 2 || shuxin_jubin <= 0) {
+  if (shuaxinbtn_point.size() < 2 || shuxin_jubin <= platform::handle_floor_found) {
     print_refusal("下单窗口刷新btn 坐标为空");
     return;
   }

@@ -9,7 +9,7 @@ using platform::Handle;
 
 void huashengexe::tiancode_huasheng3(form::Form& form, Handle jubin, const std::string& neirong,
                                      int x, int y) {
-  if (jubin <= 0) {
+  if (jubin <= platform::handle_floor_found) {
     form.log("huashengexe.tiancode_huasheng4,句柄为0");
     return;
   }

@@ -10,9 +10,8 @@ class pankouexe {
  public:
   // A click at (x, y) of the control, then 0.023 s. The caller tests the handle.
   void click_jiawei3(form::Form& form, platform::Handle jubin, int x, int y);
-  // Enter in the first untitled "#32770" dialog of 454 by 242 pixels on the desktop; nothing
-  // when there is none.
-  void pressenter(form::Form& form);
+  // Enter in the client's confirmation dialog; nothing when the caller found none (0).
+  void pressenter(form::Form& form, platform::Handle dialog);
 };
 
 }  // namespace drivers

@@ -17,18 +17,19 @@ void weituoexe::click_tab(form::Form& form, const std::string& label, Handle tab
 }
 
 void weituoexe::weituobtn(form::Form& form) {
-  click_tab(form, "weituoexe.weituobtn", form.weituo_btn.load(), 0,
+  click_tab(form, "weituoexe.weituobtn", form.weituo_btn.load(), platform::handle_floor_found,
             "weituoexe.weituobtn:委托框句柄为空");
 }
 
 void weituoexe::weituochengjiao(form::Form& form) {
-  click_tab(form, "weituoexe.weituochengjiao", form.chengjiao_btn.load(), 10000, "委托框句柄为空");
+  click_tab(form, "weituoexe.weituochengjiao", form.chengjiao_btn.load(),
+            platform::handle_floor_control, "委托框句柄为空");
 }
 
 void weituoexe::clickweituocode_chedan3(form::Form& form, const std::string& quanshang,
                                         Handle jubin, const std::vector<int>& codepoint,
                                         const std::vector<int>& pianyipoint) {
-  if (jubin <= 0) {
+  if (jubin <= platform::handle_floor_found) {
     form.log("GetF8data.clickweituocode_chedan3,委托整个框句柄为空");
     return;
   }
@@ -53,7 +54,8 @@ void weituoexe::clickweituocode_chedan3(form::Form& form, const std::string& qua
 
 void weituoexe::weituokuang_chedan_btn4(form::Form& form, Handle weituo_btn, Handle chedan_jubin,
                                         const std::string& fangxiang) {
-  if (weituo_btn <= 0 || chedan_jubin <= 10000) {
+  if (weituo_btn <= platform::handle_floor_found ||
+      chedan_jubin <= platform::handle_floor_control) {
     form.log("GetF8data.weituokuang_chedan_btn4,撤单btn句柄为空");
     return;
   }

@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "settings/save_data1.h"
 #include "settings/settings_files.h"
-#include "settings/strip.h"
 
 namespace settings {
 
@@ -40,7 +39,7 @@ std::vector<std::string> save_data1::read_code2(form::Form& form,
   const auto text = load_file(form, "save_data1.read_code2", *file);
   if (!text) return {};
   std::vector<std::string> entries;
-  for (const std::string& line : lines_of(*text)) entries.push_back(strip(line));
+  for (const std::string& line : lines_of(*text)) entries.push_back(base::trim(line));
   return entries;
 }
 
@@ -51,7 +50,7 @@ void save_data1::save_code2(form::Form& form, const std::string& quanshang) cons
   for (int row = 0; row < table.rowCount(); ++row) {
     const auto entry = table.item(row, 0);
     if (!entry || entry->empty()) continue;
-    bytes += strip(*entry) + "\n";
+    bytes += base::trim(*entry) + "\n";
   }
   const auto file = code_list_file(form, "save_data1.save_code2", quanshang);
   if (file) save_file(form, "save_data1.save_code2", *file, bytes);

@@ -3,8 +3,6 @@
 #include "settings/record_file.h"
 #include "settings/save_data1.h"
 #include "settings/settings_files.h"
-#include "settings/strip.h"
-#include "views/show_data1.h"
 
 namespace settings {
 
@@ -31,7 +29,7 @@ std::optional<std::string> row_value(form::Form& form, int row) {
       form.log(std::string(kSaveLabel) + ",揽表格有空单元格不能保存");
       return std::nullopt;
     }
-    cells.push_back(strip(*item));
+    cells.push_back(base::trim(*item));
     if (cells.back().find(',') != std::string::npos) {
       form.log(std::string(kSaveLabel) + ",揽表格单元格不能含逗号:" + cells.back());
       return std::nullopt;
@@ -60,21 +58,22 @@ void save_data1::save_lan2(form::Form& form, const std::string& quanshang,
   if (file) save_file(form, kSaveLabel, *file, bytes);
 }
 
-void save_data1::read_lan2(form::Form& form, const std::string& quanshang,
-                           const std::string& code) const {
-  if (base::text_length(quanshang) < 2) return;
+std::vector<LotRows> save_data1::read_lan2(form::Form& form, const std::string& quanshang,
+                                           const std::string& code) const {
+  std::vector<LotRows> rows;
+  if (base::text_length(quanshang) < 2) return rows;
   if (form.ui.lanindex.text().empty()) {
     form.log(std::string(kReadLabel) + ",揽索引不能为空");
-    return;
+    return rows;
   }
   const auto file = lan_file(form, kReadLabel, quanshang, code);
-  if (!file) return;
+  if (!file) return rows;
   if (!path_exists(*file)) {
     form.log(std::string(kReadLabel) + ",读取路径不存在");
-    return;
+    return rows;
   }
   const auto text = load_file(form, kReadLabel, *file);
-  if (!text) return;
+  if (!text) return rows;
   for (const auto& record : record_file_values(*text)) {
     const auto sell = record.find("sellchouma");
     const auto buy = record.find("buychouma");
@@ -82,9 +81,9 @@ void save_data1::read_lan2(form::Form& form, const std::string& quanshang,
       form.log(std::string(kReadLabel) + ",记录缺少sellchouma或buychouma");
       continue;
     }
-    views::show_data1().show_totable(form, base::split(sell->second, ","),
-                                     base::split(buy->second, ","));
+    rows.push_back({base::split(sell->second, ","), base::split(buy->second, ",")});
   }
+  return rows;
 }
 
 }  // namespace settings

@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "settings/save_data1.h"
-#include "views/show_zhongjie.h"
 
 namespace settings {
 
@@ -27,9 +26,7 @@ void save_zhongjie::save_code(form::Form& form) const {
 }
 
 base::Table save_zhongjie::read_point_csv(form::Form& form) const {
-  base::Table table = save_data1().read_point_csv2(form, market(form), form.xitong.get());
-  views::show_zhongjie().show_point_totable(form, table);
-  return table;
+  return save_data1().read_point_csv2(form, market(form), form.xitong.get());
 }
 
 base::Table save_zhongjie::read_jubin_size(form::Form& form) const {
@@ -38,7 +35,6 @@ base::Table save_zhongjie::read_jubin_size(form::Form& form) const {
   if (market_chosen(quanshang)) {
     table = save_data1().read_jubin_size2(form, quanshang, form.xitong.get());
   }
-  views::show_zhongjie().show_size_totable(form, table);
   return table;
 }
 
@@ -56,9 +52,10 @@ void save_zhongjie::save_lan(form::Form& form) const {
   if (market_chosen(quanshang)) save_data1().save_lan2(form, quanshang, form.code.get());
 }
 
-void save_zhongjie::read_lan(form::Form& form) const {
+std::vector<LotRows> save_zhongjie::read_lan(form::Form& form) const {
   const std::string quanshang = market(form);
-  if (market_chosen(quanshang)) save_data1().read_lan2(form, quanshang, form.code.get());
+  if (!market_chosen(quanshang)) return {};
+  return save_data1().read_lan2(form, quanshang, form.code.get());
 }
 
 void save_zhongjie::save_shezhi(form::Form& form) const {

@@ -5,6 +5,7 @@
 
 #include "base/table.h"
 #include "form/form.h"
+#include "settings/save_data1.h"
 
 namespace settings {
 
@@ -18,9 +19,8 @@ class save_zhongjie {
   std::vector<std::string> read_code(form::Form& form) const;
   void save_code(form::Form& form) const;
 
-  // The point table and the size table of the market and resolution, shown in point_tb and
-  // size_tb and returned (empty when there is none); whether they become point_df and size_df
-  // is the caller's decision.
+  // The point table and the size table of the market and resolution (empty when there is
+  // none); whether they are shown or become point_df and size_df is the caller's decision.
   base::Table read_point_csv(form::Form& form) const;
   base::Table read_jubin_size(form::Form& form) const;
   void save_point_csv(form::Form& form) const;
@@ -28,7 +28,7 @@ class save_zhongjie {
 
   // Lot rows (lan_tb), trade settings and grid settings of the code.
   void save_lan(form::Form& form) const;
-  void read_lan(form::Form& form) const;
+  std::vector<LotRows> read_lan(form::Form& form) const;
   void save_shezhi(form::Form& form) const;
   void read_shezhi(form::Form& form) const;
   void save_wangge(form::Form& form) const;

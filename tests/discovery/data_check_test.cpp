@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "discovery/helper.h"
+#include "control/helper.h"
 #include "form/tick.h"
 #include "sim/desktop_fixture.h"
 
@@ -20,7 +20,7 @@ class DataCheck : public DesktopTest {
 
 TEST_F(DataCheck, WithTheClientRunningLogsOnlyTheBalance) {
   const auto client = sim.start_vizezaz(1, "2560_1440");
-  discovery::helper().yanzhengshuju(form);
+  control::helper().yanzhengshuju(form);
   EXPECT_EQ(form.quanshang_changed_calls, 1);
   EXPECT_EQ(form.chuangkou_changed_calls, 1);
   EXPECT_EQ(form.xitong_changed_calls, 1);
@@ -30,7 +30,7 @@ TEST_F(DataCheck, WithTheClientRunningLogsOnlyTheBalance) {
 }
 
 TEST_F(DataCheck, WithoutTheClientLogsWhatTheLookupMissed) {
-  discovery::helper().yanzhengshuju(form);
+  control::helper().yanzhengshuju(form);
   const auto lines = log();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "桌面句柄集合child_list为空[]");

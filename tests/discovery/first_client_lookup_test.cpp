@@ -2,6 +2,7 @@
 
 #include "discovery/init.h"
 #include "form/tick.h"
+#include "settings/save_zhongjie.h"
 #include "sim/desktop_fixture.h"
 
 namespace sim_testing {
@@ -161,7 +162,7 @@ TEST_F(FirstClientLookup, HandlesNotFoundAgainKeepTheirValues) {
           ",codeedit个数:1"}));
 }
 
-TEST_F(FirstClientLookup, ChushihuaReadsTheTablesOfMarketAndResolutionFirst) {
+TEST_F(FirstClientLookup, ChushihuaTakesTheTablesOfMarketAndResolutionItIsHanded) {
   testing_support::ProgramFolder folder(false, true);
   testing_support::TestForm on_disk(
       folder.path(), platform::sim::SimOptions{1000.0, testing_support::source_dir()});
@@ -170,7 +171,8 @@ TEST_F(FirstClientLookup, ChushihuaReadsTheTablesOfMarketAndResolutionFirst) {
   on_disk.xitong = "1920_1080";
   const auto client = on_disk.sim().start_vizezaz(3, "1920_1080");
   form::Tick::chuangkou = "3";
-  discovery::init().chushihua(on_disk);
+  discovery::init().chushihua(on_disk, settings::save_zhongjie().read_jubin_size(on_disk),
+                              settings::save_zhongjie().read_point_csv(on_disk));
   EXPECT_FALSE(on_disk.size_df.get().empty());
   EXPECT_FALSE(on_disk.point_df.get().empty());
   EXPECT_EQ(on_disk.panel_trade, client->handles().panels[2].trade);

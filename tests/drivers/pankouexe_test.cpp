@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "discovery/findhwnd.h"
 #include "platform/keyboard.h"
 #include "sim/desktop_fixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(PankouexeTest, EnterGoesToTheFirstMatchingDialogOnly) {
   dialog("", 455);
   const Handle first = dialog("", 454);
   dialog("", 454);
-  pankouexe().pressenter(form);
+  pankouexe().pressenter(form, discovery::confirm_dialog(form));
   EXPECT_EQ(calls(),
             (std::vector<Call>{Call::send(first, platform::wm_activate, platform::wa_active, 0),
                                Call::post(first, platform::wm_keydown, platform::vk_return, 0),
@@ -48,7 +49,7 @@ TEST_F(PankouexeTest, EnterGoesToTheFirstMatchingDialogOnly) {
 
 TEST_F(PankouexeTest, EnterWithoutADialogSendsNothing) {
   dialog("", 455);
-  pankouexe().pressenter(form);
+  pankouexe().pressenter(form, discovery::confirm_dialog(form));
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(log().empty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "control/shown_settings.h"
 #include "settings/save_zhongjie.h"
 #include "settings_fixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(LanFile, SaveReadSaveWritesTheSameBytes) {
   save_zhongjie().save_lan(f.form);
   const std::string first = f.folder.read(kFile);
   show_rows(f, {"x"}, {"y"});
-  save_zhongjie().read_lan(f.form);
+  control::read_shown_lot_rows(f.form);
   // The blank after each separator stays with the next cell.
   EXPECT_EQ(row(f, 0), (Cells{"1.2_100", " 1.0_100"}));
   EXPECT_EQ(row(f, 1), (Cells{"-1.2_100", " -1.0_100"}));
@@ -74,7 +75,7 @@ TEST_F(LanFile, OneColumnAndEmptyCells) {
     show_rows(f, c.sell, c.buy);
     save_zhongjie().save_lan(f.form);
     EXPECT_EQ(f.folder.read(kFile), "sellchouma,buychouma\r\n" + c.record);
-    save_zhongjie().read_lan(f.form);
+    control::read_shown_lot_rows(f.form);
     EXPECT_EQ(row(f, 0), c.sell_back);
     EXPECT_EQ(row(f, 1), c.buy_back);
   }
@@ -116,15 +117,15 @@ TEST_F(LanFile, RefusedSavesLogOneLineAndWriteNothing) {
 TEST_F(LanFile, ReadRefusalsLeaveTheTable) {
   show_rows(f, {"a"}, {"b"});
   f.form.ui.lanindex.setText("");
-  save_zhongjie().read_lan(f.form);
+  control::read_shown_lot_rows(f.form);
   f.form.ui.lanindex.setText("9");
-  save_zhongjie().read_lan(f.form);
+  control::read_shown_lot_rows(f.form);
   f.folder.write("data/A股/chouma/600000/9.txt", "sellchouma,buychouma\r\n");
-  save_zhongjie().read_lan(f.form);
+  control::read_shown_lot_rows(f.form);
   f.folder.write("data/A股/chouma/600000/9.txt", "sell,buychouma\r\n1,2\r\n");
-  save_zhongjie().read_lan(f.form);
+  control::read_shown_lot_rows(f.form);
   f.folder.write("data/A股/chouma/600000/9.txt", "sellchouma,buychouma\r\n1\r\n");
-  save_zhongjie().read_lan(f.form);
+  control::read_shown_lot_rows(f.form);
   EXPECT_EQ(f.log(),
             (std::vector<std::string>{"save_data1.read_lan2,揽索引不能为空",
                                       "save_data1.read_lan2,读取路径不存在",
@@ -138,7 +139,7 @@ TEST_F(LanFile, SeveralRecordsAreShownInTurnAndTheLastStays) {
   f.folder.write(kFile,
                  "\xEF\xBB\xBF"
                  "sellchouma,buychouma\nbuy,x\n\"1,2,3\",\"4,5,6\"\n\"7,8\",\"9\"\n");
-  save_zhongjie().read_lan(f.form);
+  control::read_shown_lot_rows(f.form);
   // The last record's second row is one entry short: its cell is shown empty.
   EXPECT_EQ(row(f, 0), (Cells{"7", "8"}));
   EXPECT_EQ(row(f, 1), (Cells{"9", ""}));

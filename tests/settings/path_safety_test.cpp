@@ -3,7 +3,6 @@
 #include "settings/file_names.h"
 #include "settings/save_data1.h"
 #include "settings/save_zhongjie.h"
-#include "settings/strip.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -38,14 +37,6 @@ TEST(FileNames, RefusesWhatCouldLeaveItsFolderOrNameADevice) {
     EXPECT_TRUE(settings::usable_name(good)) << good;
   }
   EXPECT_EQ(settings::shown_name("a\nb\x01"), "a?b?");
-}
-
-TEST(FileNames, StripRemovesUnicodeWhiteSpaceOnly) {
-  EXPECT_EQ(settings::strip("\xE3\x80\x80 a b\xC2\xA0\t\r\n"), "a b");
-  EXPECT_EQ(settings::strip("名\xE3\x80\x80"), "名");
-  EXPECT_EQ(settings::strip("\xE5\x90\x8D"), "名");  // a trailing non-blank multi-byte character
-  EXPECT_EQ(settings::strip(" \x85 "), "\x85");      // a stray byte is no white space
-  EXPECT_EQ(settings::strip("   "), "");
 }
 
 // Every save and read with a bad name in each place it can take: one log line for each

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "control/shown_settings.h"
 #include "settings/save_data1.h"
 #include "settings/save_zhongjie.h"
 #include "settings_fixture.h"
@@ -52,7 +53,7 @@ TEST(PointTable, SaveReadShowRestoresTheWidgetExactly) {
   tb.setRowCount(0);
   tb.setColumnCount(0);
 
-  const base::Table table = save_zhongjie().read_point_csv(f.form);
+  const base::Table table = control::read_shown_point_table(f.form);
   EXPECT_EQ(table.rows(), 4u);
   EXPECT_EQ(table.at(1, 1), "he said \"x\"");
   // The cell that had no item comes back as the text of a missing value, which a second save
@@ -70,7 +71,7 @@ TEST(PointTable, MissingFileLogsBothLinesAndKeepsTheShownTable) {
   fill(f.form.ui.point_tb, kPointTitles, {{"x", "1,2,3,4", "0,0,0,0", "20"}});
   const std::string shown = f.form.ui.point_tb.describe();
   f.form.xitong = "800_600";
-  const base::Table table = save_zhongjie().read_point_csv(f.form);
+  const base::Table table = control::read_shown_point_table(f.form);
   EXPECT_TRUE(table.empty());
   EXPECT_EQ(f.log(), (std::vector<std::string>{"save.data1.read_point_csv2:读取路径不存在",
                                                "show_data1.show_point_totable:df为空"}));
@@ -138,7 +139,7 @@ TEST(SizeTable, FileBytesAndRoundTrip) {
       f.folder.read("data/A股/size/2560_1440.csv"),
       std::string(kBom) + "分辨率,交易,代码\r\n2560,\"420,320\",NULL\r\nNULL,\"a\"\"b\",x\r\n");
 
-  const base::Table table = save_zhongjie().read_jubin_size(f.form);
+  const base::Table table = control::read_shown_size_table(f.form);
   ASSERT_EQ(table.rows(), 2u);
   EXPECT_EQ(table.row(0), (base::Table::Row{"2560", "420,320", std::nullopt}));
   EXPECT_EQ(table.row(1), (base::Table::Row{std::nullopt, "a\"b", "x"}));
@@ -152,7 +153,7 @@ TEST(SizeTable, ShortMarketReadsNothingAndShowsTheEmptyTable) {
   Fixture f;
   f.form.ui.quanshang_combox.clear();
   f.form.ui.quanshang_combox.addItem("A");
-  EXPECT_TRUE(save_zhongjie().read_jubin_size(f.form).empty());
+  EXPECT_TRUE(control::read_shown_size_table(f.form).empty());
   EXPECT_EQ(f.log(), std::vector<std::string>{"show_data1.show_point_totable:df为空"});
   EXPECT_TRUE(save_data1().read_jubin_size2(f.form, "", "2560_1440").empty());
   EXPECT_EQ(f.log().size(), 1u);
@@ -164,7 +165,7 @@ TEST(SizeTable, ShortMarketReadsNothingAndShowsTheEmptyTable) {
 TEST(SizeTable, MissingFileLogsTheReadersLineThenTheDisplays) {
   Fixture f;
   f.form.xitong = "1_1";
-  EXPECT_TRUE(save_zhongjie().read_jubin_size(f.form).empty());
+  EXPECT_TRUE(control::read_shown_size_table(f.form).empty());
   EXPECT_EQ(f.log(), (std::vector<std::string>{"save.data1.read_jubin_size2:读取路径不存在",
                                                "show_data1.show_point_totable:df为空"}));
 }

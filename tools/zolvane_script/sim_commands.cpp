@@ -24,9 +24,10 @@
 #include <vector>
 
 #include "base/number_parse.h"
-#include "discovery/helper.h"
+#include "control/helper.h"
+#include "control/shown_settings.h"
 #include "discovery/init.h"
-#include "drivers/xiadan_zhongjie.h"
+#include "orders/xiadan_zhongjie.h"
 #include "platform/sim/shown_text.h"
 #include "session.h"
 
@@ -174,7 +175,10 @@ void trace(Session& s, const std::vector<std::string>& args) {
   for (const auto& call : s.sim.trace().calls()) s.out << describe(call) << '\n';
 }
 
-void chushihua(Session& s, const std::vector<std::string>&) { discovery::init().chushihua(s.form); }
+void chushihua(Session& s, const std::vector<std::string>&) {
+  const base::Table sizes = control::read_shown_size_table(s.form);
+  discovery::init().chushihua(s.form, sizes, control::read_shown_point_table(s.form));
+}
 void bugudinsize(Session& s, const std::vector<std::string>&) {
   discovery::init().bugudinsize(s.form);
 }
@@ -182,14 +186,14 @@ void huasheng_jubin(Session& s, const std::vector<std::string>&) {
   discovery::init().huasheng_jubin(s.form);
 }
 void yanzhengshuju(Session& s, const std::vector<std::string>&) {
-  discovery::helper().yanzhengshuju(s.form);
+  control::helper().yanzhengshuju(s.form);
 }
 void tiancode_vizezaz(Session& s, const std::vector<std::string>&) {
-  drivers::xiadan_zhongjie().tiancode_vizezaz(s.form, s.form.codejubin, s.form.code.get());
+  orders::xiadan_zhongjie().tiancode_vizezaz(s.form, s.form.codejubin, s.form.code.get());
 }
 void tiancode_huasheng(Session& s, const std::vector<std::string>&) {
-  drivers::xiadan_zhongjie().tiancode_huasheng(s.form, s.form.trade_huasheng, s.form.code.get(),
-                                               112, 82);
+  orders::xiadan_zhongjie().tiancode_huasheng(s.form, s.form.trade_huasheng, s.form.code.get(), 112,
+                                              82);
 }
 
 const bool registered =

@@ -2,7 +2,7 @@
 
 #include "form/form.h"
 
-namespace discovery {
+namespace control {
 
 // The data check: re-applies the market, the window/code entry and the resolution, looks up
 // the first client's controls again and logs the shares held of the code ("余额:").
@@ -11,4 +11,4 @@ class helper {
   void yanzhengshuju(form::Form& form);
 };
 
-}  // namespace discovery
+}  // namespace control

@@ -1,4 +1,4 @@
-#ifndef _WIN32
+#include "platform/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
-
-#include "platform/child_process.h"
 
 extern char** environ;
 
@@ -152,5 +150,3 @@ ChildRun run_child(const ChildCommand& command) {
 }
 
 }  // namespace platform
-
-#endif

@@ -1,15 +1,13 @@
-#ifdef _WIN32
-
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include "platform/child_process.h"
+
 #include <windows.h>
 
 #include <cwchar>
 #include <memory>
 #include <thread>
-
-#include "platform/child_process.h"
 
 namespace platform {
 
@@ -175,5 +173,3 @@ ChildRun run_child(const ChildCommand& command) {
 }
 
 }  // namespace platform
-
-#endif

@@ -1,8 +1,8 @@
-#include "drivers/xiadan_zhongjie.h"
+#include "orders/xiadan_zhongjie.h"
 
-#include "drivers/xiadan_data1.h"
+#include "orders/xiadan_data1.h"
 
-namespace drivers {
+namespace orders {
 
 void xiadan_zhongjie::tiancode_vizezaz(form::Form& form, platform::Handle codejubin,
                                        const std::string& code) {
@@ -14,4 +14,4 @@ void xiadan_zhongjie::tiancode_huasheng(form::Form& form, platform::Handle jubin
   xiadan_data1().tiancode_huasheng2(form, jubin, neirong, x, y);
 }
 
-}  // namespace drivers
+}  // namespace orders

@@ -5,7 +5,7 @@
 #include "form/form.h"
 #include "platform/handle.h"
 
-namespace drivers {
+namespace orders {
 
 // Order placement's entry layer; here its code operations, which the position query calls to
 // type the stock code into the client of the market.
@@ -19,4 +19,4 @@ class xiadan_zhongjie {
                          int x, int y);
 };
 
-}  // namespace drivers
+}  // namespace orders

@@ -5,7 +5,7 @@
 #include "form/form.h"
 #include "platform/handle.h"
 
-namespace drivers {
+namespace orders {
 
 // The layer below xiadan_zhongjie: its code operations hand on to the clients' drivers.
 class xiadan_data1 {
@@ -15,4 +15,4 @@ class xiadan_data1 {
                           int x, int y);
 };
 
-}  // namespace drivers
+}  // namespace orders

@@ -1,15 +1,12 @@
 #include "platform/program_file.h"
 
-#ifdef _WIN32
 #include <windows.h>
 
 #include <string>
-#endif
 
 namespace platform {
 
 std::filesystem::path running_program_file() {
-#ifdef _WIN32
   std::wstring name(MAX_PATH, L'\0');
   for (;;) {
     const auto size = static_cast<DWORD>(name.size());
@@ -20,9 +17,6 @@ std::filesystem::path running_program_file() {
     }
     name.resize(name.size() * 2);
   }
-#else
-  return std::filesystem::read_symlink("/proc/self/exe");
-#endif
 }
 
 }  // namespace platform
