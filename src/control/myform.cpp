@@ -45,7 +45,7 @@ void myForm::close() {
   form::Tick::xianjia_kaiguan = false;
   form::Tick::zidongjiaoyi = false;
   form::Tick::querychengjiao_kaiguan = false;
-  workers.join_all();
+  loops.join_all();
 }
 
 }  // namespace control

@@ -38,9 +38,6 @@ class myForm : public form::Form {
   void choumalen_init();
 
  private:
-  // The worker slot of the price loop.
-  static constexpr const char* kPriceLoop = "price";
-
   void construct();
   void wire();
 };

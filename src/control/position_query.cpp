@@ -28,7 +28,7 @@ void myForm::fristquery_click() {
   tick_df = base::Table();
   allstop();
   // The stopped price loop's last pass must not write the previous code's prices after ours.
-  workers.join(kPriceLoop);
+  loops.join(form::LoopKind::price);
   choumalen_init();
   ui.messbox.clear();
   read_shown_point_table(*this);

@@ -18,7 +18,7 @@ void myForm::shuaxinxianjia() {
 
   // The previous price loop was told to stop; wait for it before anything shows the new run,
   // so its last pass cannot reset the new one and two price loops never run together.
-  workers.join(kPriceLoop);
+  loops.join(form::LoopKind::price);
   ui.shuaxinxianjia.setText("现价中...");
   try {
     views::show_zhongjie().getthrow(*this);
@@ -42,7 +42,9 @@ void myForm::shuaxinxianjia() {
   }
 
   form::Tick::xianjia_kaiguan = true;
-  workers.start(kPriceLoop, [this, panel] { quotes::pankou_zhongjie().getpankou(*this, panel); });
+  loops.start(form::LoopKind::price, [this, panel](std::uint64_t run) {
+    quotes::pankou_zhongjie().getpankou(*this, panel, run);
+  });
 }
 
 }  // namespace control

@@ -8,8 +8,8 @@
 
 #include "base/table.h"
 #include "form/guarded.h"
+#include "form/loop_frame.h"
 #include "form/ui.h"
-#include "form/workers.h"
 #include "platform/handle.h"
 #include "platform/platform.h"
 
@@ -89,8 +89,8 @@ class Form {
   Guarded<std::string> fantanhuitiao;
   std::atomic<double> start_time1{0.0};
 
-  // The worker threads of this form; joined when the window closes.
-  Workers workers;
+  // The worker loops of this form; joined when the window closes.
+  LoopFrame loops{*this};
 };
 
 }  // namespace form

@@ -1,6 +1,5 @@
 #include "quotes/pankou_zhongjie.h"
 
-#include <exception>
 #include <string>
 
 #include "capture/jietu_zhongjie.h"
@@ -16,44 +15,24 @@ namespace {
 
 constexpr double kPassPause = 0.03;
 
-// The loop has stopped on a failed pass: no direction may stay shown for the trading loop to act
-// on, and the price loop and automatic trading go back to idle. The fill watcher goes on, so a
-// pending order is still booked or cancelled.
-void stop_everything(form::Form& form) {
-  form.ui.fangxiang_txt.setText("无");
-  form.stop_quotes_and_trading();
-}
-
 }  // namespace
 
-void pankou_zhongjie::getpankou(form::Form& form, platform::Handle jubin) const {
+void pankou_zhongjie::getpankou(form::Form& form, platform::Handle jubin, std::uint64_t run) const {
+  using form::LoopKind;
   form.fantan_chouma = std::vector<long long>{};
   form.huitiao_chouma = std::vector<long long>{};
   auto& clock = form.platform.clock();
   const double t1 = clock.now();
   form.start_time1 = t1;
-  while (form::Tick::xianjia_kaiguan) {
-    if (!run_pass(form, t1, jubin)) {
-      // A loop that was stopped while its pass ran has no run state left to reset: what is
-      // shown now belongs to whoever stopped it and to what the user started since.
-      if (form::Tick::xianjia_kaiguan) stop_everything(form);
-      return;
-    }
-    clock.sleep(kPassPause);
-  }
-}
-
-bool pankou_zhongjie::run_pass(form::Form& form, double t1, platform::Handle jubin) const {
-  try {
+  const auto one_pass = [&] {
     if (!loop_paqu(form, t1, jubin)) return false;
     loop_get_juli_chouma(form);
     return true;
-  } catch (const std::exception& e) {
-    form.log("pankou_zhongjie.getpankou," + std::string(e.what()));
-  } catch (...) {
-    form.log("pankou_zhongjie.getpankou,unknown error");
+  };
+  while (form.loops.go_on(LoopKind::price, run)) {
+    if (!form.loops.pass(LoopKind::price, run, "pankou_zhongjie.getpankou", one_pass)) return;
+    clock.sleep(kPassPause);
   }
-  return false;
 }
 
 bool pankou_zhongjie::loop_paqu(form::Form& form, double t1, platform::Handle jubin) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "form/form.h"
@@ -22,13 +23,12 @@ struct YiciQuote {
 // one-shot quote of the position query. Keeps no state; create one for each use.
 class pankou_zhongjie {
  public:
-  // The body of the price loop's thread. Empties the rebound and pullback lot lists, takes its
-  // start time, then while Tick::xianjia_kaiguan is set: one quote pass, one grid pass, 0.03 s.
-  // A pass without a fresh quote, or one that fails, ends the loop with one log line, shows
-  // the direction "无" and stops every loop (`allstop`), so neither the window nor automatic
-  // trading go on with prices that no longer move; a loop already told to stop only logs.
-  // `jubin` is the second client's trade panel, read by the screen path.
-  void getpankou(form::Form& form, platform::Handle jubin) const;
+  // The body of the price loop's run `run` in the form's loop frame. Empties the rebound and
+  // pullback lot lists, takes its start time, then while the run may go on: one quote pass, one
+  // grid pass, 0.03 s. A pass without a fresh quote, or one that fails, ends the loop as the
+  // frame ends a failed price loop. `jubin` is the second client's trade panel, read by the
+  // screen path.
+  void getpankou(form::Form& form, platform::Handle jubin, std::uint64_t run) const;
 
   // One quote pass: the web quote while `paqu` is ticked, else the price the second client
   // shows. False when it got no fresh quote; the reason is in the log.
@@ -47,7 +47,6 @@ class pankou_zhongjie {
   // The screen path: the reading of the last price at the market's rectangle for the local
   // time; nothing when the market has no rectangle then.
   std::optional<ScreenPrice> screen_quote(form::Form& form, platform::Handle jubin) const;
-  bool run_pass(form::Form& form, double t1, platform::Handle jubin) const;
 };
 
 }  // namespace quotes

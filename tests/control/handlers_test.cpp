@@ -194,7 +194,7 @@ TEST(Close, StopsEveryLoopAndWaitsForTheWorkers) {
   form::Tick::querychengjiao_kaiguan = true;
   form::Tick::xianjia_kaiguan = true;
   std::atomic<bool> ended{false};
-  f.workers.start("price", [&] {
+  f.loops.start(form::LoopKind::price, [&](std::uint64_t) {
     while (form::Tick::xianjia_kaiguan) f.platform.clock().sleep(0.03);
     ended = true;
   });

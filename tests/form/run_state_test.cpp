@@ -7,7 +7,6 @@
 
 #include "form/mythread.h"
 #include "form/tick.h"
-#include "form/workers.h"
 
 namespace {
 
@@ -43,30 +42,6 @@ TEST(PendingOrder, ClearingAfterACheckLeavesANewerRecord) {
   EXPECT_EQ(form::Tick::zongorder.snapshot()->price, 9.9);
   EXPECT_TRUE(form::Tick::zongorder.clear_if(second));
   EXPECT_TRUE(form::Tick::zongorder.empty());
-}
-
-TEST(Workers, ANewLoopOfAKindWaitsForThePreviousOne) {
-  form::Workers workers;
-  std::atomic<bool> run{true};
-  std::atomic<int> inside{0};
-  std::atomic<int> most{0};
-  const auto loop = [&] {
-    const int now = ++inside;
-    most = std::max(most.load(), now);
-    while (run) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    --inside;
-  };
-  workers.start("price", loop);
-  EXPECT_TRUE(workers.running("price") || inside == 0);
-  run = false;  // the stop: the old loop ends at its next check
-  run = true;
-  std::thread restart([&] { workers.start("price", loop); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  run = false;
-  restart.join();
-  workers.join_all();
-  EXPECT_EQ(most, 1);
-  EXPECT_FALSE(workers.running("price"));
 }
 
 }  // namespace

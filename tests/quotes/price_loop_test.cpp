@@ -62,18 +62,18 @@ class PriceLoop : public ::testing::Test {
     Tick::zidongjiaoyi = true;
     Tick::querychengjiao_kaiguan = true;
     Tick::xianjia_kaiguan = true;
-    form.workers.start("xianjia", [this, trade_huasheng] {
-      quotes::pankou_zhongjie().getpankou(form, trade_huasheng);
+    form.loops.start(form::LoopKind::price, [this, trade_huasheng](std::uint64_t run) {
+      quotes::pankou_zhongjie().getpankou(form, trade_huasheng, run);
     });
   }
 
   void stop() {
     Tick::xianjia_kaiguan = false;
-    form.workers.join("xianjia");
+    form.loops.join(form::LoopKind::price);
   }
 
   bool ended() {
-    return eventually([this] { return !form.workers.running("xianjia"); });
+    return eventually([this] { return !form.loops.running(form::LoopKind::price); });
   }
 
   // Quotes and trading back to idle after a failed pass, and no direction left for trading; the
@@ -247,7 +247,7 @@ TEST_F(PriceLoop, RunsOnePassPerPauseUntilTheFlagIsCleared) {
 }
 
 TEST_F(PriceLoop, ClearedFlagRunsNoPass) {
-  quotes::pankou_zhongjie().getpankou(form, 0);
+  quotes::pankou_zhongjie().getpankou(form, 0, 0);
   EXPECT_TRUE(form.feed().asked().empty());
   EXPECT_TRUE(form.fantan_chouma.get().empty());
   EXPECT_EQ(form.start_time1, form.clock().now());

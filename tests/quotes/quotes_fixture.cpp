@@ -104,7 +104,7 @@ QuotesForm::~QuotesForm() {
   form::Tick::xianjia_kaiguan = false;
   form::Tick::zidongjiaoyi = false;
   form::Tick::querychengjiao_kaiguan = false;
-  workers.join_all();
+  loops.join_all();
 }
 
 platform::QuoteRecord record(double close, double now, double ask1, double bid1, double turnover,

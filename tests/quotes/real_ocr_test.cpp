@@ -63,14 +63,16 @@ TEST_F(RealOcr, PriceLoopTradesOnTheScreenPrice) {
   ui.sellge1.setText("3");
   ui.buyge1.setText("3");
   Tick::xianjia_kaiguan = true;
-  form.workers.start("xianjia", [&] { quotes::pankou_zhongjie().getpankou(form, panel); });
+  form.loops.start(form::LoopKind::price, [&](std::uint64_t run) {
+    quotes::pankou_zhongjie().getpankou(form, panel, run);
+  });
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (ui.fangxiang_txt.text() != "S" && form.workers.running("xianjia") &&
+  while (ui.fangxiang_txt.text() != "S" && form.loops.running(form::LoopKind::price) &&
          std::chrono::steady_clock::now() < give_up) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   Tick::xianjia_kaiguan = false;
-  form.workers.join("xianjia");
+  form.loops.join(form::LoopKind::price);
   // 385.4 lies 1.42 % above the base price 380.
   EXPECT_EQ(ui.fangxiang_txt.text(), "S");
   EXPECT_EQ(ui.now_upjuli.text(), "1.42");

@@ -16,7 +16,7 @@ TestForm::~TestForm() {
   form::Tick::xianjia_kaiguan = false;
   form::Tick::zidongjiaoyi = false;
   form::Tick::querychengjiao_kaiguan = false;
-  workers.join_all();
+  loops.join_all();
 }
 
 }  // namespace testing_support
