@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "zolvane: cannot start: " << error.what() << std::endl;
     return 1;
   }
+  form->handlers.start();
   window->show();
   app.exec();
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "control/handler_thread.h"
 #include "form/form.h"
 
 namespace control {
@@ -12,14 +13,15 @@ namespace control {
 // open. Nothing escapes into the widget toolkit.
 void run_handler(form::Form& form, const std::string& label, const std::function<void()>& handler);
 
-// Connects a widget signal to a handler through that boundary. The handler ignores what the
-// signal carries and reads the widgets itself.
+// Connects a widget signal to a handler through that boundary, run on the handler thread. The
+// handler ignores what the signal carries and reads the widgets itself.
 template <typename Signal>
-void connect_handler(form::Form& form, Signal& signal, std::string label,
+void connect_handler(form::Form& form, HandlerThread& handlers, Signal& signal, std::string label,
                      std::function<void()> handler) {
-  signal.connect([&form, label = std::move(label), handler = std::move(handler)](auto&&...) {
-    run_handler(form, label, handler);
-  });
+  signal.connect(
+      [&form, &handlers, label = std::move(label), handler = std::move(handler)](auto&&...) {
+        handlers.post([&form, label, handler] { run_handler(form, label, handler); });
+      });
 }
 
 }  // namespace control

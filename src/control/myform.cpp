@@ -41,6 +41,8 @@ void myForm::construct() {
 }
 
 void myForm::close() {
+  // First the handlers: one still running could start a loop after the stop.
+  handlers.stop();
   allstop();
   form::Tick::xianjia_kaiguan = false;
   form::Tick::zidongjiaoyi = false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "control/handler_thread.h"
 #include "form/form.h"
 
 namespace control {
@@ -17,9 +18,14 @@ class myForm : public form::Form {
   // Closes the window: see close().
   ~myForm() override;
 
-  // The window is closing: stops every loop (the fill watcher too) and waits for every worker
-  // thread to return.
+  // The window is closing: waits for the handler that runs (what is queued behind it is
+  // dropped), stops every loop (the fill watcher too) and waits for every worker thread to
+  // return.
   void close();
+
+  // The window's handlers run here once it is started; until then, at once on the caller's
+  // thread.
+  HandlerThread handlers;
 
   // Selection handlers.
   void quanshang_Changed() override;

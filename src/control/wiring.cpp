@@ -11,7 +11,7 @@ namespace control {
 void myForm::wire() {
   using settings::save_zhongjie;
   const auto on = [this](auto& signal, const char* label, std::function<void()> handler) {
-    connect_handler(*this, signal, label, std::move(handler));
+    connect_handler(*this, handlers, signal, label, std::move(handler));
   };
 
   on(ui.savesize_btn.clicked, "save_zhongjie.save_jubin_size",
