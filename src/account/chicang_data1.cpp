@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "capture/jietu_zhongjie.h"
+#include "form/mythread.h"
 
 namespace account {
 
@@ -49,6 +50,37 @@ Shares chicang_data1::chicang_zonggu_huasheng2(form::Form& form, const std::stri
                                                const std::string& config) const {
   return read_cell(form, "chicang_data.chicang_zonggu_huasheng2,窗口" + chuangkou, jubin,
                    code_point, zonggu_point, code, picname, config);
+}
+
+std::optional<TotalAndSellable> chicang_data1::zonggu_kesell3(
+    form::Form& form, platform::Handle jubin, const capture::Rectangle& code_point,
+    const capture::Rectangle& pianyi_point1, const capture::Rectangle& pianyi_point2,
+    const std::string& config1, const std::string& config2, const std::string& picname1,
+    const std::string& picname2) const {
+  if (code_point.size() < 4 || pianyi_point1.size() < 4 || pianyi_point2.size() < 4) {
+    form.log("chicang_data.weituonum_price2,  代码坐标为空");
+    return std::nullopt;
+  }
+  const auto read = [&form, jubin, &code_point](const capture::Rectangle& offset,
+                                                const std::string& picname,
+                                                const std::string& config) {
+    return capture::jietu_zhongjie::jie_zonggu(form, jubin, code_point, offset, picname, config);
+  };
+  const auto [total, sellable] =
+      form::run_both<Shares>([&] { return read(pianyi_point1, picname1, config1); },
+                             [&] { return read(pianyi_point2, picname2, config2); });
+  // A thread that failed left no result: that cell was not read.
+  return TotalAndSellable{total.value_or(std::nullopt), sellable.value_or(std::nullopt)};
+}
+
+std::optional<std::string> chicang_data1::kebuysell_huasheng2(
+    form::Form& form, platform::Handle jubin, const capture::Rectangle& wupianyi_point,
+    const std::string& picname, const std::string& config) const {
+  if (jubin <= platform::handle_floor_control) {
+    form.log("chicang_data.kebuysell_huasheng2,窗口" + form::Tick::chuangkou.get() + "   句柄为空");
+    return std::nullopt;
+  }
+  return capture::jietu_zhongjie::jie_text(form, jubin, wupianyi_point, picname, config);
 }
 
 }  // namespace account

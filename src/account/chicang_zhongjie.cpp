@@ -3,11 +3,12 @@
 #include <tuple>
 
 #include "account/chicang_data1.h"
+#include "account/holdings_refresh.h"
+#include "account/refresh_points.h"
 #include "base/errors.h"
 #include "base/text.h"
 #include "capture/point_data.h"
 #include "capture/point_zhongjie.h"
-#include "drivers/getf8data.h"
 #include "form/tick.h"
 
 namespace account {
@@ -15,9 +16,6 @@ namespace account {
 namespace {
 
 // The second client's holdings panel is valid above this handle.
-
-// Where the refresh button above the first client's holdings list is clicked.
-const std::vector<int> kRefreshPoint = {13, 12};
 
 struct ListGeometry {
   capture::Rectangle basepoint;    // the code cell of row 0
@@ -95,7 +93,7 @@ Shares chicang_zhongjie::zonggu_vizezaz2(form::Form& form, const capture::Rectan
     form.log("chicang_zhongjie.chicang_zonggu_vizezaz2,窗口" + w + " 持仓句柄为空");
     return std::nullopt;
   }
-  drivers::GetF8data().shuaxin(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
+  shuaxin_chicang(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
   const std::string code = form.code.get();
   // The code-row search's fan-out itself, which also tells whether every row could be read.
   const capture::RowSearch search = capture::point_data::weituocode_point2(
@@ -132,6 +130,23 @@ Shares chicang_zhongjie::chicang_zonggu_huasheng(form::Form& form,
   return chicang_data1().chicang_zonggu_huasheng2(
       form, w, panel, search.rows[0], pianyi_point, code,
       "chuangkou" + w + "_" + code + "_chicang_zonggu", kTotalCellConfig);
+}
+
+std::optional<TotalAndSellable> chicang_zhongjie::zonggu_kesell2(
+    form::Form& form, platform::Handle jubin, const capture::Rectangle& code_point,
+    const capture::Rectangle& pianyi_point1, const capture::Rectangle& pianyi_point2,
+    const std::string& config1, const std::string& config2, const std::string& picname1,
+    const std::string& picname2) const {
+  return chicang_data1().zonggu_kesell3(form, jubin, code_point, pianyi_point1, pianyi_point2,
+                                        config1, config2, picname1, picname2);
+}
+
+Shares chicang_zhongjie::suiji_zonggu(form::Form& form, const form::PendingOrder& order,
+                                      const std::string& fangxiang) const {
+  if (form.point_df.get().empty()) return std::nullopt;
+  const Shares zhenshizonggu = zonggu_vizezaz(form);
+  if (!zhenshizonggu) return std::nullopt;
+  return chicang_data1().chicang_suijizonggu(form, *zhenshizonggu, order, fangxiang);
 }
 
 }  // namespace account

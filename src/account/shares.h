@@ -9,4 +9,11 @@ namespace account {
 // whole holding for filled while the order is still open.
 using Shares = std::optional<long long>;
 
+// The total and the sellable shares of one holdings row, read at the same time; each nothing
+// when its cell could not be read.
+struct TotalAndSellable {
+  Shares total;
+  Shares sellable;
+};
+
 }  // namespace account

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "base/table.h"
 #include "form/guarded.h"
 #include "form/loop_frame.h"
+#include "form/tick.h"
 #include "form/ui.h"
 #include "platform/handle.h"
 #include "platform/platform.h"
@@ -78,6 +81,13 @@ class Form {
       panel_account{0};
 
   // Grid lists and grid state.
+  //
+  // A fill booking writes the grid state (base price, net position, grid positions, lot
+  // lists, direction) as one step under this lock and moves the generation inside it. A grid
+  // pass notes the generation before it reads its inputs and, under the lock, writes nothing
+  // when it moved: what it computed belongs to the state before the booking.
+  std::mutex grid_state_lock;
+  std::atomic<std::uint64_t> grid_generation{0};
   Guarded<std::vector<double>> fristrow_juli;
   Guarded<DistanceRow> secondrow_juli;
   Guarded<std::vector<long long>> fangda_chouma;
@@ -88,6 +98,8 @@ class Form {
   Guarded<std::string> fangxiang{" "};
   Guarded<std::string> fantanhuitiao;
   std::atomic<double> start_time1{0.0};
+  // Every order booked as filled, in booking order; kept for the record.
+  Guarded<std::vector<PendingOrder>> orderlist;
 
   // The worker loops of this form; joined when the window closes.
   LoopFrame loops{*this};

@@ -76,9 +76,13 @@ void LoopFrame::log_limited(const std::string& line) {
   const double now = form_.platform.clock().now();
   {
     std::lock_guard lock(lines_mutex_);
-    const auto it = last_written_.find(line);
-    if (it != last_written_.end() && now - it->second < kSameLineInterval) return;
-    last_written_[line] = now;
+    // Lines quiet for long enough are forgotten, so the table stays small.
+    std::erase_if(last_written_, [&](const auto& entry) {
+      return entry.first != line && now - entry.second >= kSameLineInterval;
+    });
+    const auto [it, fresh] = last_written_.try_emplace(line, now);
+    if (!fresh && now - it->second < kSameLineInterval) return;
+    it->second = now;
   }
   form_.log(line);
 }

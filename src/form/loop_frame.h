@@ -46,7 +46,8 @@ class LoopFrame {
   bool pass(LoopKind kind, std::uint64_t generation, const std::string& label,
             const std::function<bool()>& body);
 
-  // Writes the line unless the same line was written less than 10 s ago.
+  // Writes the line unless the same line was written less than 10 s ago: a worker that meets
+  // the same bad field on every pass does not flood the log.
   void log_limited(const std::string& line);
 
   // True while a thread of that kind has not returned yet.

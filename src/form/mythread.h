@@ -56,4 +56,18 @@ class mythread {
   std::thread thread_;
 };
 
+// Runs both functions at the same time, each on a mythread of its own, and waits for both:
+// what each returned, or nothing for one that threw.
+template <typename R, typename F1, typename F2>
+std::pair<std::optional<R>, std::optional<R>> run_both(F1&& first, F2&& second) {
+  mythread<R> a, b;
+  a.target(std::forward<F1>(first));
+  b.target(std::forward<F2>(second));
+  a.start();
+  b.start();
+  a.join();
+  b.join();
+  return {a.get_result(), b.get_result()};
+}
+
 }  // namespace form

@@ -1,6 +1,8 @@
 #include "gridmodel/loop_get_juli_chouma.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -129,9 +131,21 @@ class GridPass {
   const chouma_zhongjie grid_{};
 };
 
+// Writes the pass unless a fill booking has moved the grid state since the pass noted
+// `generation`, before reading its inputs: such a pass was computed from the base price and
+// grid positions the booking replaced, and its direction would undo the booking's "无". The
+// booking writes under the same lock, so no pass writes while one is half done.
+bool write_if_current(form::Form& form, std::uint64_t generation, const PassResult& pass) {
+  std::lock_guard lock(form.grid_state_lock);
+  if (form.grid_generation != generation) return false;
+  pass.write(form);
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> loop_get_juli_chouma(form::Form& form) {
+  const std::uint64_t generation = form.grid_generation;
   auto& ui = form.ui;
   const std::string jijia_text = ui.jijia_txt.text();
   const std::string ask_text = ui.ask1.text();
@@ -151,7 +165,7 @@ std::optional<std::string> loop_get_juli_chouma(form::Form& form) {
   if (celue == celue_123_321_guding) grid.guding_level_lots(pass);
   if (celue == celue_123_321_tongbu) grid.tongbu_level_lots(pass);
   if (celue == celue_123_123_tongbu) grid.tongbu_one_lot(pass);
-  pass.write(form);
+  if (!write_if_current(form, generation, pass)) return std::nullopt;
   return pass.direction();
 }
 

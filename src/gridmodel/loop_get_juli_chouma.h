@@ -13,7 +13,8 @@ namespace gridmodel {
 // `buyge_juli` (written by the two "同步分时" strategies, read as typed by the two "固定距离"
 // ones), the lots `sellge_chouma` and `buyge_chouma`, the label `fantanhuitiao_txt` and the
 // direction `fangxiang_txt`. Returns the direction shown, or nothing when the pass stopped at
-// the guard or the strategy is none of the four.
+// the guard, the strategy is none of the four, or a fill booking moved the grid state while the
+// pass computed (it then writes nothing).
 //
 // The pass computes everything before it writes anything, and writes the direction last (after
 // "无" whenever another field is about to change), so a direction a reader sees belongs to the

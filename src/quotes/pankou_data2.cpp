@@ -58,16 +58,10 @@ std::pair<double, double> pankou_data2::pankou_askbid2(
                                    const std::string& config) {
     return capture::jietu_zhongjie::jie_num(form, jubin, point, picname, config);
   };
-  form::mythread<std::string> ask_reader;
-  form::mythread<std::string> bid_reader;
-  ask_reader.target(read, askpoint, picname1, config1);
-  bid_reader.target(read, bidpoint, picname2, config2);
-  ask_reader.start();
-  bid_reader.start();
-  ask_reader.join();
-  bid_reader.join();
-  return {price_of(ask_reader.get_result().value_or("")),
-          price_of(bid_reader.get_result().value_or(""))};
+  const auto [ask, bid] =
+      form::run_both<std::string>([&] { return read(askpoint, picname1, config1); },
+                                  [&] { return read(bidpoint, picname2, config2); });
+  return {price_of(ask.value_or("")), price_of(bid.value_or(""))};
 }
 
 }  // namespace quotes

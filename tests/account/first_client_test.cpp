@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "account/chicang_zhongjie.h"
 #include "shares_fixture.h"
 
 namespace account_test {
@@ -79,6 +80,37 @@ class FirstClientWithoutOcr : public SharesTest {
 TEST_F(FirstClientWithoutOcr, RowsThatCouldNotBeReadAreNotNoneHeld) {
   start_a_shares("600000");
   EXPECT_EQ(query(), std::nullopt);
+}
+
+// Readings that end at once do not click the refresh button faster than once per 0.5 s of the
+// clock: the next reading waits out the rest first.
+TEST_F(FirstClientWithoutOcr, TheRefreshButtonIsClickedAtMostTwiceASecond) {
+  const auto client = start_a_shares("600000");
+  const platform::Handle refresh = client->handles().refresh;
+  form.jiner_jubin = client->handles().available_cash;
+  sim.trace().clear();
+  // The money reading clicks the same button and takes a moment only: a reading right after
+  // it must wait.
+  account::chicang_zhongjie().current_jiner(form, form.jiner_jubin);
+  account::chicang_zhongjie().current_jiner(form, form.jiner_jubin);
+  EXPECT_EQ(query(), std::nullopt);
+  // Between one click and the next, a pause that with the time the reading took makes 0.5 s.
+  std::vector<double> waits;
+  bool clicked = false;
+  double waited = 0.0;
+  for (const auto& call : sim.trace().calls()) {
+    if (call.kind == platform::sim::Call::Kind::sleep && clicked) waited += call.seconds;
+    if (call.window == refresh && call.message == platform::wm_lbuttondown) {
+      if (clicked) waits.push_back(waited);
+      clicked = true;
+      waited = 0.0;
+    }
+  }
+  ASSERT_EQ(waits.size(), 2u);
+  for (const double wait : waits) {
+    EXPECT_GT(wait, 0.2);
+    EXPECT_LE(wait, 0.5);
+  }
 }
 
 // Refusals that read nothing: each with the log lines it writes and whether the list was

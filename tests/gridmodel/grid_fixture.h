@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/number_text.h"
@@ -21,7 +22,9 @@ inline platform::sim::SimOptions fast_clock() {
 // positions at the middle, the gap-open option off.
 class GridTest : public ::testing::Test {
  protected:
-  GridTest() : form(std::filesystem::temp_directory_path(), fast_clock()) {
+  GridTest() : GridTest(fast_clock()) {}
+  explicit GridTest(platform::sim::SimOptions options)
+      : form(std::filesystem::temp_directory_path(), std::move(options)) {
     set_lots({100, 200, 300});
     ui.up_p.setText("1");
     ui.up_suofang.setText("0.1");

@@ -139,7 +139,7 @@ TEST_F(HuashengClientTest, PanelsDrawTheirFiguresAtTheRectanglesTheProgramReads)
 
   sim.huasheng_account().place("00700", Side::buy, 300, 100);
   const auto account = sim.painter().paint(client->handles().account);
-  EXPECT_EQ(account->runs.at(0).text, "30000.00");
+  EXPECT_EQ(account->runs.at(0).text, "30,000.00");
 }
 
 }  // namespace

@@ -142,17 +142,22 @@ TEST_F(VizezazClientTest, ListsDrawTheirRowsInTheCellsOfThePointTable) {
   auto& account = sim.vizezaz_account();
   account.set_holding("000001", 4800, 4800);
   const auto layout = *VizezazLayout::load(testing_support::source_dir(), "2560_1440");
+  account.set_holding("600000", 1000, 700);
   const auto picture = sim.painter().paint(client->handles().holdings_list);
   ASSERT_TRUE(picture.has_value());
-  ASSERT_EQ(picture->runs.size(), 4u);
+  // Code, total and sellable shares of each row.
+  ASSERT_EQ(picture->runs.size(), 6u);
   const auto inside = [](const platform::sim::TextRun& run, const platform::Rect& cell) {
     return run.x >= cell.x1 && run.y >= cell.y1 && run.y + run.pixel_height <= cell.y2 &&
            run.x < cell.x2;
   };
-  EXPECT_EQ(picture->runs[2].text, "000001");
-  EXPECT_TRUE(inside(picture->runs[2], layout.holdings.code_cell_of(1)));
-  EXPECT_EQ(picture->runs[3].text, "4800");
-  EXPECT_TRUE(inside(picture->runs[3], layout.holdings.figure_cell_of(1)));
+  EXPECT_EQ(picture->runs[2].text, "700");
+  EXPECT_EQ(picture->runs[3].text, "000001");
+  EXPECT_TRUE(inside(picture->runs[3], layout.holdings.code_cell_of(1)));
+  EXPECT_EQ(picture->runs[4].text, "4800");
+  EXPECT_TRUE(inside(picture->runs[4], layout.holdings.figure_cell_of(1)));
+  EXPECT_EQ(picture->runs[5].text, "4800");
+  EXPECT_GT(picture->runs[5].x, layout.holdings.figure_cell_of(1).x2);
   for (const auto& run : picture->runs) EXPECT_EQ(run.pixel_height, 14);
   EXPECT_GE(picture->width, layout.holdings.figure_cell_of(0).x2);
 }

@@ -16,8 +16,6 @@
 //
 // The locators' log lines go to the log, as in the program ("log" prints them).
 
-#include <atomic>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -111,33 +109,12 @@ void locate_orders(Session& s, const std::vector<std::string>& args) {
   }
 }
 
-platform::Handle window_of(Session& s, const std::string& word) {
-  const std::map<std::string, const std::atomic<platform::Handle>*> named = {
-      {"chicang_biaoge", &s.form.chicang_biaoge}, {"weituo_biaoge", &s.form.weituo_biaoge},
-      {"panel_trade", &s.form.panel_trade},       {"pankou_s1b1", &s.form.pankou_s1b1},
-      {"trade_huasheng", &s.form.trade_huasheng}, {"position_huasheng", &s.form.position_huasheng},
-      {"order_huasheng", &s.form.order_huasheng}, {"panel_account", &s.form.panel_account},
-  };
-  if (const auto found = named.find(word); found != named.end()) return found->second->load();
-  if (const auto number = base::read_int(word)) return *number;
-  throw UsageError("not a window handle or handle name: " + word);
-}
-
-capture::Rectangle rectangle_of(const std::string& word) {
-  try {
-    const auto numbers = capture::point_numbers(word);
-    if (numbers.size() == 4) return numbers;
-  } catch (const base::ValueError&) {
-  }
-  throw UsageError("not a rectangle X1,Y1,X2,Y2: " + word);
-}
-
 void read(Session& s, const std::vector<std::string>& args) {
   if (args.size() < 3) throw UsageError("usage: read WINDOW X1,Y1,X2,Y2 PICNAME [SETTINGS...]");
   const std::string config =
       args.size() > 3 ? base::join({args.begin() + 3, args.end()}, " ") : kDefaultConfig;
-  const platform::Handle window = window_of(s, args[0]);
-  const capture::Rectangle rect = rectangle_of(args[1]);
+  const platform::Handle window = script::handle_of(s, args[0]);
+  const capture::Rectangle rect = script::rectangle_of(args[1]);
   s.out << '"' << capture::jietu_zhongjie::jie_num(s.form, window, rect, args[2], config) << "\"\n";
 }
 

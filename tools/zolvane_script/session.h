@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/myform.h"
@@ -37,6 +39,23 @@ void run_line(Session& session, const std::string& line);
 
 // UsageError naming the usage when a command got fewer than n words.
 void need(const std::vector<std::string>& args, std::size_t n, const char* usage);
+
+// The word as a whole number, a decimal number, or UsageError.
+long long whole_number(const std::string& word);
+double decimal_number(const std::string& word);
+
+// The client handles on the form, by attribute name.
+std::vector<std::pair<const char*, std::atomic<platform::Handle>*>> handle_attributes(
+    form::Form& form);
+// A window given by its handle or by the name of a handle attribute of the form
+// ("position_huasheng"), or UsageError.
+platform::Handle handle_of(Session& session, const std::string& word);
+
+// The account behind a simulated client, "vizezaz" or "huasheng", or UsageError.
+platform::sim::SimAccount& sim_account(Session& session, const std::string& client);
+
+// A rectangle "X1,Y1,X2,Y2", or UsageError.
+std::vector<int> rectangle_of(const std::string& word);
 
 // The widget model of that name, of that kind, or UsageError.
 template <typename W>

@@ -8,9 +8,11 @@
 //   sim cash CLIENT AMOUNT             the account behind vizezaz or huasheng
 //   sim holding CLIENT CODE TOTAL [SELLABLE]
 //   sim order CLIENT CODE B|S PRICE QUANTITY
-//                                      an open order in the account, as the client takes it
-//                                      (a buy freezes its amount, a sell its shares); prints
-//                                      "refused" when the client would refuse it
+//                                      an order sent to the account as the client sends it,
+//                                      taken and filled as the broker plan says (see
+//                                      broker_commands.cpp; at once and not filled unless
+//                                      told otherwise): a buy freezes its amount, a sell its
+//                                      shares; prints "refused" when it is refused at once
 //   sim account CLIENT                 cash, frozen funds, holdings, open orders
 //   sim text HANDLE|ROLE               a control's text (ROLE: a handle on the form, "edit1")
 //   sim handles                        every client handle the form holds
@@ -37,67 +39,18 @@ namespace {
 
 using platform::Handle;
 
-long long whole(const std::string& text) {
-  const auto v = base::read_int(text);
-  if (!v) throw UsageError("not a whole number: " + text);
-  return *v;
-}
-
-// The client handles on the form, by attribute name.
-std::vector<std::pair<const char*, std::atomic<Handle>*>> handle_attributes(form::Form& f) {
-  return {{"panel_trade", &f.panel_trade},
-          {"codejubin", &f.codejubin},
-          {"edit1", &f.edit1},
-          {"edit2", &f.edit2},
-          {"edit3", &f.edit3},
-          {"edit4", &f.edit4},
-          {"maxbuy", &f.maxbuy},
-          {"maxsell", &f.maxsell},
-          {"pankou_s1b1", &f.pankou_s1b1},
-          {"pankou_topbtn_jubin", &f.pankou_topbtn_jubin},
-          {"yingkuitop_shuaxin_btn", &f.yingkuitop_shuaxin_btn},
-          {"weituo_btn", &f.weituo_btn},
-          {"chengjiao_btn", &f.chengjiao_btn},
-          {"chicang_biaoge", &f.chicang_biaoge},
-          {"weituo_biaoge", &f.weituo_biaoge},
-          {"quanche", &f.quanche},
-          {"chebuy", &f.chebuy},
-          {"chesell", &f.chesell},
-          {"jiner_jubin", &f.jiner_jubin},
-          {"shizhi_jubin", &f.shizhi_jubin},
-          {"trade_huasheng", &f.trade_huasheng},
-          {"position_huasheng", &f.position_huasheng},
-          {"order_huasheng", &f.order_huasheng},
-          {"panel_account", &f.panel_account}};
-}
-
-// A window given by its handle or by the name of a handle attribute of the form.
-Handle window_of(Session& s, const std::string& word) {
-  if (const auto number = base::read_int(word)) return *number;
-  for (const auto& [name, handle] : handle_attributes(s.form)) {
-    if (word == name) return handle->load();
-  }
-  throw UsageError("not a handle or a handle on the form: " + word);
-}
-
-platform::sim::SimAccount& account(Session& s, const std::string& client) {
-  if (client == "vizezaz") return s.sim.vizezaz_account();
-  if (client == "huasheng") return s.sim.huasheng_account();
-  throw UsageError("no such client: " + client + " (vizezaz or huasheng)");
-}
-
 void start_vizezaz(Session& s, const std::vector<std::string>& args) {
   need(args, 2, "sim vizezaz PANELS RESOLUTION");
   const auto layout = platform::sim::VizezazLayout::load(s.form.basepath, args[1]);
   if (!layout) throw UsageError("no readable A股 size and point tables for " + args[1]);
-  const auto client = s.sim.start_vizezaz(static_cast<int>(whole(args[0])), *layout);
+  const auto client = s.sim.start_vizezaz(static_cast<int>(whole_number(args[0])), *layout);
   s.out << "vizezaz " << client->handles().window << '\n';
 }
 
 void start_huasheng(Session& s, const std::vector<std::string>& args) {
   need(args, 1, "sim huasheng PANELS [MARKET]");
-  const auto client =
-      s.sim.start_huasheng(static_cast<int>(whole(args[0])), args.size() > 1 ? args[1] : "港股");
+  const auto client = s.sim.start_huasheng(static_cast<int>(whole_number(args[0])),
+                                           args.size() > 1 ? args[1] : "港股");
   s.out << "huasheng";
   for (const Handle h : client->handles().trades) s.out << ' ' << h;
   s.out << '\n';
@@ -118,13 +71,14 @@ void cash(Session& s, const std::vector<std::string>& args) {
   need(args, 2, "sim cash CLIENT AMOUNT");
   const auto amount = base::read_float(args[1]);
   if (!amount) throw UsageError("not an amount: " + args[1]);
-  account(s, args[0]).set_cash(*amount);
+  sim_account(s, args[0]).set_cash(*amount);
 }
 
 void holding(Session& s, const std::vector<std::string>& args) {
   need(args, 3, "sim holding CLIENT CODE TOTAL [SELLABLE]");
-  const long long total = whole(args[2]);
-  account(s, args[0]).set_holding(args[1], total, args.size() > 3 ? whole(args[3]) : total);
+  const long long total = whole_number(args[2]);
+  sim_account(s, args[0])
+      .set_holding(args[1], total, args.size() > 3 ? whole_number(args[3]) : total);
 }
 
 void order(Session& s, const std::vector<std::string>& args) {
@@ -133,12 +87,13 @@ void order(Session& s, const std::vector<std::string>& args) {
   const auto price = base::read_float(args[3]);
   if (!price) throw UsageError("not a price: " + args[3]);
   const auto side = args[2] == "B" ? platform::sim::Side::buy : platform::sim::Side::sell;
-  if (!account(s, args[0]).place(args[1], side, *price, whole(args[4]))) s.out << "refused\n";
+  const auto taken = sim_account(s, args[0]).submit(args[1], side, *price, whole_number(args[4]));
+  if (taken == platform::sim::Submitted::refused) s.out << "refused\n";
 }
 
 void show_account(Session& s, const std::vector<std::string>& args) {
   need(args, 1, "sim account CLIENT");
-  const auto& a = account(s, args[0]);
+  const auto& a = sim_account(s, args[0]);
   using platform::sim::money_text;
   using platform::sim::price_text;
   s.out << "cash " << money_text(a.cash()) << " frozen " << money_text(a.frozen()) << '\n';
@@ -153,7 +108,7 @@ void show_account(Session& s, const std::vector<std::string>& args) {
 
 void text(Session& s, const std::vector<std::string>& args) {
   need(args, 1, "sim text HANDLE|ROLE");
-  s.out << s.sim.desktop().control_text(window_of(s, args[0])).value_or("<no window>") << '\n';
+  s.out << s.sim.desktop().control_text(handle_of(s, args[0])).value_or("<no window>") << '\n';
 }
 
 void handles(Session& s, const std::vector<std::string>&) {
@@ -164,7 +119,7 @@ void handles(Session& s, const std::vector<std::string>&) {
 
 void front(Session& s, const std::vector<std::string>& args) {
   need(args, 1, "sim front HANDLE|ROLE");
-  s.sim.desktop().user_activates(window_of(s, args[0]));
+  s.sim.desktop().user_activates(handle_of(s, args[0]));
 }
 
 void trace(Session& s, const std::vector<std::string>& args) {

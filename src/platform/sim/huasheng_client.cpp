@@ -102,6 +102,11 @@ std::string HuashengClient::loaded_code(Handle trade_panel) const {
   return t ? t->loaded_code : std::string();
 }
 
+void HuashengClient::set_figures_covered(bool covered) {
+  std::lock_guard lock(mutex_);
+  figures_covered_ = covered;
+}
+
 TextField* HuashengClient::focused(Trade& t) {
   switch (t.focus) {
     case Focus::code:
@@ -198,7 +203,7 @@ void HuashengClient::enter(Trade& t) {
     if (--t.confirmations_left == 0) {
       const auto price = base::read_float(t.price.text());
       const auto quantity = base::read_int(t.quantity.text());
-      if (price && quantity) account_.place(t.loaded_code, t.side, *price, *quantity);
+      if (price && quantity) account_.submit(t.loaded_code, t.side, *price, *quantity);
       // The form keeps the price for the next order and starts the quantity afresh.
       t.quantity.set_text("");
       t.focus = Focus::none;
@@ -227,6 +232,7 @@ std::vector<TextRun> HuashengClient::holdings_rows() const {
   for (int r = 0; r < static_cast<int>(holdings.size()) && r < kRowsShown; ++r) {
     const Holding& h = holdings[static_cast<std::size_t>(r)];
     runs.push_back(run_in(code_cell(r), h.code));
+    if (figures_covered_) continue;
     runs.push_back(run_in(shifted(code_cell(r), total_offset), std::to_string(h.total)));
     runs.push_back(run_in(shifted(code_cell(r), sellable_offset), std::to_string(h.sellable)));
   }
@@ -253,7 +259,7 @@ std::vector<TextRun> HuashengClient::paint(Handle window) const {
   if (window == handles_.position) return holdings_rows();
   if (window == handles_.order) return order_rows();
   if (window == handles_.account) {
-    return {run_in({532, 32, 597, 58}, money_text(account_.frozen()))};
+    return {run_in({532, 32, 597, 58}, grouped_money_text(account_.frozen()))};
   }
   const Trade* t = trade(window);
   if (!t) return {};

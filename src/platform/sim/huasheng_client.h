@@ -30,7 +30,7 @@ struct HuashengHandles {
 // driver's sequence places exactly one order; the quantity field is emptied after it. A click
 // dismisses an open confirmation.
 // The panels draw the market's last price of the loaded code, the holdings, the open orders
-// and the frozen funds at the rectangles the program reads by OCR.
+// and the frozen funds ("2,345.60") at the rectangles the program reads by OCR.
 class HuashengClient : public WindowBehaviour, public std::enable_shared_from_this<HuashengClient> {
  public:
   static constexpr const char* kClass = "21DD0B3A-05C8-4AB0-B18F-A4387A509C20";
@@ -44,6 +44,8 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   const HuashengHandles& handles() const { return handles_; }
   // The code a trade panel has loaded (by Enter in its code field); "" before.
   std::string loaded_code(Handle trade_panel) const;
+  // A window of another program covers the holdings panel's figures: only the codes show.
+  void set_figures_covered(bool covered);
   void close();
 
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
@@ -85,6 +87,7 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   HuashengHandles handles_;
   mutable std::mutex mutex_;
   std::vector<Trade> trades_;
+  bool figures_covered_ = false;
 };
 
 }  // namespace platform::sim

@@ -22,6 +22,18 @@ std::string fixed_text(long long milli, int decimals) {
   return (negative ? "-" : "") + std::to_string(v / unit) + "." + fraction;
 }
 
+// Commas between the thousands of the whole part of a figure ("-12345.6" -> "-12,345.6").
+std::string group_thousands(const std::string& figure) {
+  const std::size_t sign = !figure.empty() && figure[0] == '-' ? 1 : 0;
+  const std::size_t end = std::min(figure.find('.'), figure.size());
+  std::string out = figure.substr(0, sign);
+  for (std::size_t at = sign; at < end; ++at) {
+    if (at > sign && (end - at) % 3 == 0) out += ',';
+    out += figure[at];
+  }
+  return out + figure.substr(end);
+}
+
 // A bold digit or capital is about 0.7 of the text height wide.
 constexpr double kCharWidth = 0.7;
 constexpr int kLargest = 14;
@@ -34,6 +46,12 @@ std::string money_text(double amount) { return fixed_text(to_milli(amount), 2); 
 std::string price_text(double price) {
   const long long milli = to_milli(price);
   return fixed_text(milli, milli % 10 == 0 ? 2 : 3);
+}
+
+std::string grouped_money_text(double amount) { return group_thousands(money_text(amount)); }
+
+std::string marked_text(const std::string& figure) {
+  return " " + group_thousands(figure) + "%\uBE90 ";
 }
 
 TextRun run_in(const Rect& cell, std::string text) {

@@ -11,6 +11,11 @@ namespace platform::sim {
 // three where the third is not 0.
 std::string money_text(double amount);
 std::string price_text(double price);
+// Money with two decimals and its thousands marked by commas: "2,345.60".
+std::string grouped_money_text(double amount);
+// A figure as some clients' labels show it: thousands marked by commas, blanks around, a
+// trailing "%" and the stray character U+BE90 that a wrong code page leaves: " 2,345.60%뺐 ".
+std::string marked_text(const std::string& figure);
 
 // The text drawn in a cell of a client list or label: 14 pixels high where it fits, smaller
 // (down to 10) in the narrow cells of the HK/US client, a pixel in from the left edge and

@@ -11,46 +11,103 @@ namespace {
 double from_milli(long long milli) { return static_cast<double>(milli) / 1000.0; }
 }  // namespace
 
-SimAccount::SimAccount(bool same_day_sellable) : same_day_sellable_(same_day_sellable) {}
+SimAccount::SimAccount(bool same_day_sellable, Clock& clock)
+    : same_day_sellable_(same_day_sellable), clock_(clock) {}
+
+std::unique_lock<std::mutex> SimAccount::settled() const {
+  std::unique_lock lock(mutex_);
+  settle_locked();
+  return lock;
+}
+
+void SimAccount::settle_locked() const {
+  const double now = clock_.now();
+  // An event may make others due (an acceptance its fills), so take the earliest each time.
+  for (;;) {
+    auto& events = state_.events;
+    const auto next = std::min_element(
+        events.begin(), events.end(), [](const Event& a, const Event& b) { return a.due < b.due; });
+    if (next == events.end() || next->due > now) break;
+    const Event event = *next;
+    events.erase(next);
+    apply(event);
+  }
+}
+
+void SimAccount::apply(const Event& event) const {
+  switch (event.kind) {
+    case Event::Kind::accept: {
+      const OpenOrder& o = event.sent;
+      if (const auto id = place_locked(o.code, o.side, o.price, o.quantity)) {
+        schedule_fills(*id, o.quantity, event.due);
+      }
+      break;
+    }
+    case Event::Kind::fill: {
+      const auto it = std::find_if(state_.orders.begin(), state_.orders.end(),
+                                   [&](const Order& o) { return o.open.id == event.id; });
+      if (it != state_.orders.end()) {
+        fill_locked(event.id, std::min(event.quantity, it->open.quantity));
+      }
+      break;
+    }
+    case Event::Kind::cancel:
+      cancel_locked(event.id);
+      break;
+  }
+}
+
+void SimAccount::schedule_fills(std::uint64_t id, long long quantity, double accepted) const {
+  for (const FillStage& stage : state_.plan.fills) {
+    const auto shares = std::llround(static_cast<double>(quantity) * stage.percent / 100.0);
+    if (shares <= 0) continue;
+    state_.events.push_back(Event{accepted + stage.after, Event::Kind::fill, id, {}, shares});
+  }
+}
 
 void SimAccount::set_cash(double amount) {
-  std::lock_guard lock(mutex_);
-  cash_milli_ = to_milli(amount);
+  const auto lock = settled();
+  state_.cash_milli = to_milli(amount);
 }
 
 double SimAccount::cash() const {
-  std::lock_guard lock(mutex_);
-  return from_milli(cash_milli_);
+  const auto lock = settled();
+  return from_milli(state_.cash_milli);
 }
 
 double SimAccount::frozen() const {
-  std::lock_guard lock(mutex_);
-  return from_milli(frozen_milli_);
+  const auto lock = settled();
+  return from_milli(state_.frozen_milli);
 }
 
 double SimAccount::available_cash() const {
-  std::lock_guard lock(mutex_);
-  return from_milli(cash_milli_ - frozen_milli_);
+  const auto lock = settled();
+  return from_milli(state_.cash_milli - state_.frozen_milli);
 }
 
-Holding& SimAccount::holding_locked(const std::string& code) {
-  const auto it = std::find_if(holdings_.begin(), holdings_.end(),
+Holding& SimAccount::holding_locked(const std::string& code) const {
+  auto& holdings = state_.holdings;
+  const auto it = std::find_if(holdings.begin(), holdings.end(),
                                [&](const Holding& h) { return h.code == code; });
-  if (it != holdings_.end()) return *it;
-  holdings_.push_back(Holding{code, 0, 0});
-  return holdings_.back();
+  if (it != holdings.end()) return *it;
+  holdings.push_back(Holding{code, 0, 0});
+  return holdings.back();
+}
+
+void SimAccount::drop_if_empty_locked(const std::string& code) const {
+  std::erase_if(state_.holdings, [&](const Holding& h) { return h.code == code && h.total <= 0; });
 }
 
 void SimAccount::set_holding(const std::string& code, long long total, long long sellable) {
-  std::lock_guard lock(mutex_);
+  const auto lock = settled();
   Holding& h = holding_locked(code);
   h.total = total;
   h.sellable = sellable;
 }
 
 std::vector<Holding> SimAccount::holdings() const {
-  std::lock_guard lock(mutex_);
-  return holdings_;
+  const auto lock = settled();
+  return state_.holdings;
 }
 
 long long SimAccount::total(const std::string& code) const {
@@ -70,100 +127,184 @@ long long SimAccount::sellable(const std::string& code) const {
 long long SimAccount::max_buy(double price) const {
   const long long price_milli = to_milli(price);
   if (price_milli <= 0) return 0;
-  std::lock_guard lock(mutex_);
-  const long long available = cash_milli_ - frozen_milli_;
+  const auto lock = settled();
+  const long long available = state_.cash_milli - state_.frozen_milli;
   if (available <= 0) return 0;
   return available / (price_milli * 100) * 100;
 }
 
-std::optional<std::uint64_t> SimAccount::place(const std::string& code, Side side, double price,
-                                               long long quantity) {
+std::optional<std::uint64_t> SimAccount::place_locked(const std::string& code, Side side,
+                                                      double price, long long quantity) const {
   const long long price_milli = to_milli(price);
   if (code.empty() || price_milli <= 0 || quantity <= 0) return std::nullopt;
-  std::lock_guard lock(mutex_);
   if (side == Side::buy) {
     const long long amount = price_milli * quantity;
-    if (amount > cash_milli_ - frozen_milli_) return std::nullopt;
-    frozen_milli_ += amount;
+    if (amount > state_.cash_milli - state_.frozen_milli) return std::nullopt;
+    state_.frozen_milli += amount;
   } else {
     Holding& h = holding_locked(code);
-    if (quantity > h.sellable) return std::nullopt;
+    if (quantity > h.sellable) {
+      drop_if_empty_locked(code);
+      return std::nullopt;
+    }
     h.sellable -= quantity;
   }
-  const std::uint64_t id = next_id_++;
-  orders_.push_back(
+  const std::uint64_t id = state_.next_id++;
+  state_.orders.push_back(
       Order{OpenOrder{id, code, side, from_milli(price_milli), quantity}, price_milli});
   return id;
 }
 
+std::optional<std::uint64_t> SimAccount::place(const std::string& code, Side side, double price,
+                                               long long quantity) {
+  const auto lock = settled();
+  return place_locked(code, side, price, quantity);
+}
+
+Submitted SimAccount::submit(const std::string& code, Side side, double price, long long quantity) {
+  const auto lock = settled();
+  const auto accept_after = state_.plan.accept_after;
+  if (!accept_after) return Submitted::ignored;
+  const double now = clock_.now();
+  if (*accept_after > 0) {
+    state_.events.push_back(
+        Event{now + *accept_after, Event::Kind::accept, 0, {0, code, side, price, quantity}, 0});
+    return Submitted::pending;
+  }
+  const auto id = place_locked(code, side, price, quantity);
+  if (!id) return Submitted::refused;
+  schedule_fills(*id, quantity, now);
+  // A fill due at once stands before anyone looks.
+  settle_locked();
+  return Submitted::accepted;
+}
+
+void SimAccount::set_plan(BrokerPlan plan) {
+  const auto lock = settled();
+  state_.plan = std::move(plan);
+}
+
+BrokerPlan SimAccount::plan() const {
+  const auto lock = settled();
+  return state_.plan;
+}
+
 std::vector<OpenOrder> SimAccount::open_orders() const {
-  std::lock_guard lock(mutex_);
+  const auto lock = settled();
   std::vector<OpenOrder> out;
-  for (const Order& o : orders_) out.push_back(o.open);
+  for (const Order& o : state_.orders) out.push_back(o.open);
   return out;
 }
 
-bool SimAccount::cancel_locked(std::uint64_t id) {
+bool SimAccount::cancel_locked(std::uint64_t id) const {
+  auto& orders = state_.orders;
   const auto it =
-      std::find_if(orders_.begin(), orders_.end(), [&](const Order& o) { return o.open.id == id; });
-  if (it == orders_.end()) return false;
+      std::find_if(orders.begin(), orders.end(), [&](const Order& o) { return o.open.id == id; });
+  if (it == orders.end()) return false;
   if (it->open.side == Side::buy) {
-    frozen_milli_ -= it->price_milli * it->open.quantity;
+    state_.frozen_milli -= it->price_milli * it->open.quantity;
   } else {
     holding_locked(it->open.code).sellable += it->open.quantity;
   }
-  orders_.erase(it);
+  orders.erase(it);
   return true;
 }
 
-bool SimAccount::cancel(std::uint64_t id) {
-  std::lock_guard lock(mutex_);
+bool SimAccount::request_cancel_locked(std::uint64_t id) const {
+  const auto& orders = state_.orders;
+  const bool open =
+      std::any_of(orders.begin(), orders.end(), [&](const Order& o) { return o.open.id == id; });
+  if (!open) return false;
+  const auto cancel_after = state_.plan.cancel_after;
+  if (!cancel_after) return true;
+  if (*cancel_after > 0) {
+    state_.events.push_back(Event{clock_.now() + *cancel_after, Event::Kind::cancel, id, {}, 0});
+    return true;
+  }
   return cancel_locked(id);
+}
+
+bool SimAccount::cancel(std::uint64_t id) {
+  const auto lock = settled();
+  return request_cancel_locked(id);
 }
 
 std::size_t SimAccount::cancel_all() { return cancel_side(Side::buy) + cancel_side(Side::sell); }
 
 std::size_t SimAccount::cancel_side(Side side) {
-  std::lock_guard lock(mutex_);
+  const auto lock = settled();
   std::vector<std::uint64_t> ids;
-  for (const Order& o : orders_) {
+  for (const Order& o : state_.orders) {
     if (o.open.side == side) ids.push_back(o.open.id);
   }
-  for (const std::uint64_t id : ids) cancel_locked(id);
+  for (const std::uint64_t id : ids) request_cancel_locked(id);
   return ids.size();
 }
 
 std::optional<OpenOrder> SimAccount::newest_order() const {
-  std::lock_guard lock(mutex_);
-  if (orders_.empty()) return std::nullopt;
-  return orders_.back().open;
+  const auto lock = settled();
+  if (state_.orders.empty()) return std::nullopt;
+  return state_.orders.back().open;
 }
 
-bool SimAccount::fill(std::uint64_t id, long long quantity) {
-  std::lock_guard lock(mutex_);
+bool SimAccount::fill_locked(std::uint64_t id, long long quantity) const {
+  auto& orders = state_.orders;
   const auto it =
-      std::find_if(orders_.begin(), orders_.end(), [&](const Order& o) { return o.open.id == id; });
-  if (it == orders_.end() || quantity <= 0 || quantity > it->open.quantity) return false;
+      std::find_if(orders.begin(), orders.end(), [&](const Order& o) { return o.open.id == id; });
+  if (it == orders.end() || quantity <= 0 || quantity > it->open.quantity) return false;
   const long long amount = it->price_milli * quantity;
-  Holding& h = holding_locked(it->open.code);
+  const std::string code = it->open.code;
+  Holding& h = holding_locked(code);
   if (it->open.side == Side::buy) {
-    frozen_milli_ -= amount;
-    cash_milli_ -= amount;
+    state_.frozen_milli -= amount;
+    state_.cash_milli -= amount;
     h.total += quantity;
     if (same_day_sellable_) h.sellable += quantity;
   } else {
-    cash_milli_ += amount;
+    state_.cash_milli += amount;
     h.total -= quantity;
   }
-  fills_.insert(fills_.begin(), Fill{it->open.code, it->open.side, it->open.price, quantity});
+  state_.fills.insert(state_.fills.begin(), Fill{code, it->open.side, it->open.price, quantity});
   it->open.quantity -= quantity;
-  if (it->open.quantity == 0) orders_.erase(it);
+  if (it->open.quantity == 0) orders.erase(it);
+  drop_if_empty_locked(code);
   return true;
 }
 
+bool SimAccount::fill(std::uint64_t id, long long quantity) {
+  const auto lock = settled();
+  return fill_locked(id, quantity);
+}
+
 std::vector<Fill> SimAccount::fills() const {
-  std::lock_guard lock(mutex_);
-  return fills_;
+  const auto lock = settled();
+  return state_.fills;
+}
+
+bool SimAccount::outside_trade(const std::string& code, Side side, long long quantity) {
+  if (quantity <= 0) return false;
+  const auto lock = settled();
+  Holding& h = holding_locked(code);
+  if (side == Side::buy) {
+    h.total += quantity;
+    if (same_day_sellable_) h.sellable += quantity;
+  } else {
+    h.total -= quantity;
+    h.sellable = std::min(h.sellable, std::max(h.total, 0LL));
+  }
+  drop_if_empty_locked(code);
+  return true;
+}
+
+void SimAccount::next_day() {
+  const auto lock = settled();
+  for (Holding& h : state_.holdings) {
+    long long held_by_orders = 0;
+    for (const Order& o : state_.orders) {
+      if (o.open.code == h.code && o.open.side == Side::sell) held_by_orders += o.open.quantity;
+    }
+    h.sellable = std::max(h.total - held_by_orders, 0LL);
+  }
 }
 
 }  // namespace platform::sim

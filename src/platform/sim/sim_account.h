@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace platform::sim {
 
 enum class Side { buy, sell };
@@ -31,21 +33,46 @@ struct Holding {
   long long sellable = 0;
 };
 
+// One step of the fills of an accepted order: `after` seconds after the acceptance, `percent`
+// of the order's quantity is filled (rounded to whole shares, at most what is still open).
+struct FillStage {
+  double after = 0.0;
+  double percent = 100.0;
+};
+
+// How the broker treats what a client sends from now on. A delay of nothing means never.
+struct BrokerPlan {
+  // From the client's send to the order standing in the account (frozen funds or shares,
+  // the max-buy and sellable figures, the order list).
+  std::optional<double> accept_after = 0.0;
+  // The fills of every order accepted; none: it stays open until cancelled.
+  std::vector<FillStage> fills;
+  // From a cancel request to the order's release; the order may still fill meanwhile.
+  std::optional<double> cancel_after = 0.0;
+};
+
+// What became of an order a client sent.
+enum class Submitted { accepted, refused, pending, ignored };
+
 // A broker account as a trading client shows it: cash, the funds frozen by open buy orders,
-// holdings per code (total and sellable), the open orders and the fills. Money is kept in
-// thousandths so that every figure the clients show is exact. Safe to use from any thread.
+// holdings per code (total and sellable), the open orders and the fills. Orders that clients
+// send are accepted, filled and cancelled as the broker plan says, at times of the simulated
+// clock; whatever falls due has happened by the time anything is asked of the account. Money
+// is kept in thousandths so that every figure the clients show is exact. Safe to use from any
+// thread.
 class SimAccount {
  public:
   // `same_day_sellable`: bought shares may be sold the same day (Hong Kong, US); A-shares may
-  // not.
-  explicit SimAccount(bool same_day_sellable);
+  // not before the next day.
+  SimAccount(bool same_day_sellable, Clock& clock);
 
   void set_cash(double amount);
   double cash() const;
   double frozen() const;
   double available_cash() const;
 
-  // Holdings in the order the codes were first held.
+  // Holdings in the order the codes were first held. A code whose last share went by a fill
+  // or an outside trade has no row any more.
   void set_holding(const std::string& code, long long total, long long sellable);
   std::vector<Holding> holdings() const;
   long long total(const std::string& code) const;
@@ -54,16 +81,23 @@ class SimAccount {
   // The shares of 100 that the available cash buys at the price; 0 for a price not above 0.
   long long max_buy(double price) const;
 
-  // Takes an order as the client does: a buy freezes its amount, a sell its shares. Nothing
-  // when the client refuses it (no code, price or quantity not above 0, not enough cash or
-  // sellable shares).
+  // Takes an order at once, as the broker does when it accepts one: a buy freezes its amount,
+  // a sell its shares. Nothing when it refuses it (no code, price or quantity not above 0,
+  // not enough cash or sellable shares). The plan's fills are not applied.
   std::optional<std::uint64_t> place(const std::string& code, Side side, double price,
                                      long long quantity);
+  // An order a client sends: accepted at once or later, or never, and then filled, as the
+  // plan says.
+  Submitted submit(const std::string& code, Side side, double price, long long quantity);
+  void set_plan(BrokerPlan plan);
+  BrokerPlan plan() const;
+
   // Oldest first.
   std::vector<OpenOrder> open_orders() const;
-  // Releases what the order froze; false when no such order is open.
+  // A client's cancel request: the order is released (what it froze comes free) at once or
+  // later, or never, as the plan says; false when no such order is open.
   bool cancel(std::uint64_t id);
-  // Cancels every open order, or those of one side; the number cancelled.
+  // Requests the cancel of every open order, or those of one side; the number requested.
   std::size_t cancel_all();
   std::size_t cancel_side(Side side);
   // The most recent open order.
@@ -74,22 +108,56 @@ class SimAccount {
   // Newest first, as a client lists them.
   std::vector<Fill> fills() const;
 
+  // A trade made outside the clients (another terminal, a corporate action): the total moves
+  // by the quantity, the cash is left as it is. False for a quantity not above 0.
+  bool outside_trade(const std::string& code, Side side, long long quantity);
+  // The next trading day: every share held may be sold, except those open sell orders hold.
+  void next_day();
+
  private:
   struct Order {
     OpenOrder open;
     long long price_milli = 0;
   };
-  bool cancel_locked(std::uint64_t id);
-  Holding& holding_locked(const std::string& code);
+  // Something the plan made due at a time of the clock.
+  struct Event {
+    enum class Kind { accept, fill, cancel };
+    double due = 0.0;
+    Kind kind = Kind::accept;
+    std::uint64_t id = 0;  // the order filled or cancelled
+    OpenOrder sent;        // the order to accept
+    long long quantity = 0;
+  };
+  struct State {
+    long long cash_milli = 0;
+    long long frozen_milli = 0;
+    std::vector<Holding> holdings;
+    std::vector<Order> orders;
+    std::vector<Fill> fills;
+    std::uint64_t next_id = 1;
+    std::vector<Event> events;
+    BrokerPlan plan;
+  };
+
+  // Locks the account and carries out everything due by now, in the order it fell due.
+  std::unique_lock<std::mutex> settled() const;
+  void settle_locked() const;
+  void apply(const Event& event) const;
+  std::optional<std::uint64_t> place_locked(const std::string& code, Side side, double price,
+                                            long long quantity) const;
+  void schedule_fills(std::uint64_t id, long long quantity, double accepted) const;
+  bool request_cancel_locked(std::uint64_t id) const;
+  bool cancel_locked(std::uint64_t id) const;
+  bool fill_locked(std::uint64_t id, long long quantity) const;
+  Holding& holding_locked(const std::string& code) const;
+  // Drops a code's row once nothing of it is held.
+  void drop_if_empty_locked(const std::string& code) const;
 
   const bool same_day_sellable_;
+  Clock& clock_;
   mutable std::mutex mutex_;
-  long long cash_milli_ = 0;
-  long long frozen_milli_ = 0;
-  std::vector<Holding> holdings_;
-  std::vector<Order> orders_;
-  std::vector<Fill> fills_;
-  std::uint64_t next_id_ = 1;
+  // Changed by reads too: reading the account first lets what fell due happen.
+  mutable State state_;
 };
 
 // A price in thousandths, rounded to the nearest.

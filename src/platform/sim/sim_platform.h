@@ -95,8 +95,8 @@ class SimPlatform : public Platform {
   SimQuoteServer quote_server_{market_};
   // After the server, so its connection closes before the server stops.
   HttpQuoteFeed quotes_{quote_server_.base_url(), "https://finance.sina.com.cn"};
-  SimAccount vizezaz_account_{false};
-  SimAccount huasheng_account_{true};
+  SimAccount vizezaz_account_{false, clock_};
+  SimAccount huasheng_account_{true, clock_};
   mutable std::mutex clients_mutex_;
   std::shared_ptr<VizezazClient> vizezaz_;
   std::shared_ptr<HuashengClient> huasheng_;

@@ -13,6 +13,8 @@ namespace platform::sim {
 namespace {
 
 constexpr int kRowsShown = 12;
+// The holdings list's sellable column lies this far right of its total column.
+constexpr int kSellableShift = 100;
 
 // A size that none of the recognised controls has, for the controls nobody searches by size.
 PixelSize plain_size(const VizezazLayout& l) {
@@ -28,7 +30,7 @@ int list_width(const VizezazLayout& l) {
   for (const ListGeometry* g : {&l.holdings, &l.fills, &l.orders}) {
     right = std::max({right, g->code_cell.x2, g->figure_cell_of(0).x2});
   }
-  return right + 160;
+  return right + kSellableShift + 160;
 }
 
 int list_height(const VizezazLayout& l) {
@@ -290,7 +292,7 @@ void VizezazClient::place_order(int panel, Side side) {
   const auto quantity =
       base::read_int((side == Side::buy ? f.buy_quantity : f.sell_quantity).text());
   if (!price || !quantity) return;
-  account_.place(base::trim(f.code.text()), side, *price, *quantity);
+  account_.submit(base::trim(f.code.text()), side, *price, *quantity);
 }
 
 std::optional<std::string> VizezazClient::text(Handle window) const {
@@ -298,8 +300,24 @@ std::optional<std::string> VizezazClient::text(Handle window) const {
   return shown_text(place_of(window));
 }
 
+void VizezazClient::set_label_marks(bool on) {
+  std::lock_guard lock(mutex_);
+  label_marks_ = on;
+}
+
+void VizezazClient::set_figures_covered(bool covered) {
+  std::lock_guard lock(mutex_);
+  figures_covered_ = covered;
+}
+
 std::optional<std::string> VizezazClient::shown_text(const Place& place) const {
   if (const TextField* f = field(place)) return f->text();
+  const auto figure = label_figure(place);
+  if (figure && label_marks_) return marked_text(*figure);
+  return figure;
+}
+
+std::optional<std::string> VizezazClient::label_figure(const Place& place) const {
   switch (place.role) {
     case Role::max_buy: {
       const auto price =
@@ -335,7 +353,11 @@ std::vector<TextRun> VizezazClient::list_rows(Role list) const {
     for (int r = 0; r < static_cast<int>(holdings.size()) && r < kRowsShown; ++r) {
       const Holding& h = holdings[static_cast<std::size_t>(r)];
       runs.push_back(run_in(layout_.holdings.code_cell_of(r), h.code));
-      runs.push_back(run_in(layout_.holdings.figure_cell_of(r), std::to_string(h.total)));
+      if (figures_covered_) continue;
+      const Rect total = layout_.holdings.figure_cell_of(r);
+      runs.push_back(run_in(total, std::to_string(h.total)));
+      const Rect sellable{total.x1 + kSellableShift, total.y1, total.x2 + kSellableShift, total.y2};
+      runs.push_back(run_in(sellable, std::to_string(h.sellable)));
     }
   } else if (showing_fills_) {
     const auto fills = account_.fills();

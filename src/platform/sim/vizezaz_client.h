@@ -51,9 +51,11 @@ struct VizezazHandles {
 // The simulated A-share client: the order window "专业版下单" with its lists, tabs, cancel
 // buttons, balance labels and up to ten order panels, whose controls have the classes,
 // captions, sizes and enumeration order of the real client. Its boxes take double-clicks
-// (select all), Backspace and pastes; the order keys 66 and 83 in a quantity box place the
-// panel's buy or sell order in the account; the labels show the account's figures live; the
-// lists draw their rows at the point table's geometry for screen captures. A click on a price
+// (select all), Backspace and pastes; the order keys 66 and 83 in a quantity box send the
+// panel's buy or sell order to the account, which takes and fills it as its broker plan says;
+// the labels show the account's figures live, plain or marked; the lists draw their rows at the
+// point table's geometry for screen captures (the holdings with their totals and, further
+// right, the sellable shares). A click on a price
 // level of an order book puts the market's price of that level into the panel's price boxes.
 class VizezazClient : public WindowBehaviour, public std::enable_shared_from_this<VizezazClient> {
  public:
@@ -69,6 +71,11 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   void close();
   // What the order list shows: the open orders, or the fills.
   bool showing_fills() const;
+  // The figure labels (max-buy, sellable, balances) show their figures with the marks some
+  // real clients add (thousands commas, blanks, "%" and a stray U+BE90), or plain.
+  void set_label_marks(bool on);
+  // A window of another program covers the holdings list's figures: only the codes show.
+  void set_figures_covered(bool covered);
 
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
   std::optional<std::string> text(Handle window) const override;
@@ -122,6 +129,7 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   void place_order(int panel, Side side);
   std::vector<TextRun> list_rows(Role list) const;
   std::optional<std::string> shown_text(const Place& place) const;
+  std::optional<std::string> label_figure(const Place& place) const;
   double market_value() const;
 
   Desktop& desktop_;
@@ -135,6 +143,8 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   mutable std::mutex mutex_;
   std::vector<Fields> fields_;
   bool showing_fills_ = false;
+  bool label_marks_ = false;
+  bool figures_covered_ = false;
 };
 
 }  // namespace platform::sim

@@ -1,0 +1,124 @@
+// The simulated broker: orders the clients send are accepted, filled and cancelled as its
+// plan says, at times of the simulated clock; trades outside the clients; the next day.
+#include <gtest/gtest.h>
+
+#include "sim/desktop_fixture.h"
+
+namespace sim_testing {
+namespace {
+
+using platform::sim::BrokerPlan;
+using platform::sim::FillStage;
+using platform::sim::Side;
+using platform::sim::Submitted;
+
+class BrokerPlanTest : public DesktopTest {
+ protected:
+  BrokerPlanTest() : account(sim.vizezaz_account()) {
+    account.set_cash(100000);
+    account.set_holding("600000", 1000, 1000);
+  }
+  // Simulated seconds pass.
+  void pass(double seconds) { sim.clock().sleep(seconds); }
+  void plan(std::optional<double> accept, std::vector<FillStage> fills,
+            std::optional<double> cancel = 0.0) {
+    account.set_plan(BrokerPlan{accept, std::move(fills), cancel});
+  }
+
+  platform::sim::SimAccount& account;
+};
+
+TEST_F(BrokerPlanTest, AcceptsAtOnceLateOrNever) {
+  EXPECT_EQ(account.submit("600000", Side::buy, 10.0, 500), Submitted::accepted);
+  EXPECT_EQ(account.frozen(), 5000.0);
+  EXPECT_EQ(account.submit("600000", Side::buy, 1000.0, 500), Submitted::refused);
+
+  plan(3.0, {});
+  EXPECT_EQ(account.submit("600000", Side::buy, 10.0, 300), Submitted::pending);
+  EXPECT_EQ(account.max_buy(10.0), 9500);
+  pass(3.5);
+  EXPECT_EQ(account.max_buy(10.0), 9200);
+  EXPECT_EQ(account.open_orders().size(), 2u);
+
+  plan(std::nullopt, {});
+  EXPECT_EQ(account.submit("600000", Side::sell, 10.0, 300), Submitted::ignored);
+  pass(100);
+  EXPECT_EQ(account.sellable("600000"), 1000);
+  EXPECT_EQ(account.open_orders().size(), 2u);
+}
+
+TEST_F(BrokerPlanTest, FillsWholeInStagesOrNot) {
+  plan(0.0, {{0.0, 100}});
+  account.submit("600000", Side::buy, 10.0, 500);
+  EXPECT_EQ(account.total("600000"), 1500);
+  EXPECT_TRUE(account.open_orders().empty());
+
+  // 30 % at once, the rest 50 s later.
+  plan(0.0, {{0.0, 30}, {50.0, 70}});
+  account.submit("600000", Side::buy, 10.0, 1000);
+  EXPECT_EQ(account.total("600000"), 1800);
+  pass(30);
+  EXPECT_EQ(account.total("600000"), 1800);
+  pass(21);
+  EXPECT_EQ(account.total("600000"), 2500);
+  EXPECT_EQ(account.cash(), 100000 - 5000 - 10000);
+
+  // Accepted late: the stages count from the acceptance.
+  plan(10.0, {{5.0, 100}});
+  account.submit("600000", Side::buy, 10.0, 100);
+  pass(12);
+  EXPECT_EQ(account.total("600000"), 2500);
+  pass(4);
+  EXPECT_EQ(account.total("600000"), 2600);
+
+  plan(0.0, {});
+  account.submit("600000", Side::buy, 10.0, 100);
+  pass(1000);
+  EXPECT_EQ(account.total("600000"), 2600);
+  EXPECT_EQ(account.open_orders().size(), 1u);
+}
+
+TEST_F(BrokerPlanTest, ACancelLateOrNeverLetsTheOrderFillMeanwhile) {
+  plan(0.0, {{20.0, 100}}, 30.0);
+  account.submit("600000", Side::buy, 10.0, 200);
+  const auto id = account.newest_order()->id;
+  EXPECT_TRUE(account.cancel(id));
+  pass(25);
+  EXPECT_EQ(account.total("600000"), 1200);  // filled before the cancel came through
+  EXPECT_EQ(account.frozen(), 0.0);
+
+  plan(0.0, {}, 30.0);
+  account.submit("600000", Side::buy, 10.0, 200);
+  EXPECT_TRUE(account.cancel(account.newest_order()->id));
+  EXPECT_EQ(account.frozen(), 2000.0);
+  pass(31);
+  EXPECT_EQ(account.frozen(), 0.0);
+
+  plan(0.0, {}, std::nullopt);
+  account.submit("600000", Side::buy, 10.0, 200);
+  EXPECT_EQ(account.cancel_all(), 1u);
+  pass(1000);
+  EXPECT_EQ(account.open_orders().size(), 1u);
+}
+
+TEST_F(BrokerPlanTest, SharesBoughtTodaySellTomorrowAndALastShareTakesTheRow) {
+  plan(0.0, {{0.0, 100}});
+  account.submit("600000", Side::buy, 10.0, 500);
+  EXPECT_EQ(account.total("600000"), 1500);
+  EXPECT_EQ(account.sellable("600000"), 1000);
+  plan(0.0, {});
+  account.submit("600000", Side::sell, 10.0, 200);
+  account.next_day();
+  EXPECT_EQ(account.sellable("600000"), 1300);  // 200 are held by the open sell
+
+  account.outside_trade("600000", Side::buy, 700);
+  EXPECT_EQ(account.total("600000"), 2200);
+  EXPECT_EQ(account.sellable("600000"), 1300);
+  account.cancel_all();
+  account.outside_trade("600000", Side::sell, 2200);
+  EXPECT_TRUE(account.holdings().empty());
+  EXPECT_FALSE(account.outside_trade("600000", Side::sell, 0));
+}
+
+}  // namespace
+}  // namespace sim_testing
