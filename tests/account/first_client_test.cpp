@@ -72,7 +72,9 @@ TEST_F(FirstClient, FailedReadingsAreNotNoneHeld) {
 // row may be among them.
 class FirstClientWithoutOcr : public SharesTest {
  protected:
-  FirstClientWithoutOcr() : SharesTest("no-such-ocr-program") {
+  // A slower clock: what the readings take of real time, even under a sanitizer, stays a
+  // small part of the 0.5 s the pace test measures.
+  FirstClientWithoutOcr() : SharesTest("no-such-ocr-program", 20.0) {
     hold(sim.vizezaz_account(), kHoldings);
   }
 };

@@ -23,11 +23,11 @@ using Holdings = std::vector<std::pair<std::string, long long>>;
 // the real OCR engine, or by the program a test names instead.
 class SharesTest : public ::testing::Test {
  protected:
-  explicit SharesTest(std::string ocr_program = "tesseract")
+  explicit SharesTest(std::string ocr_program = "tesseract", double clock_speed = 1000.0)
       : form(folder.path(),
              [&] {
                platform::sim::SimOptions options;
-               options.clock_speed = 1000.0;
+               options.clock_speed = clock_speed;
                options.program_folder = folder.path();
                options.ocr_program = std::move(ocr_program);
                return options;
