@@ -24,12 +24,6 @@ constexpr long long kShortLimit = -600;
 constexpr long long kReboundFrom = 7;
 constexpr long long kPullbackTo = 5;
 
-bool is_celue(const std::string& celue) {
-  using namespace gridmodel;
-  return celue == celue_123_123_tongbu || celue == celue_123_321_tongbu ||
-         celue == celue_123_123_guding || celue == celue_123_321_guding;
-}
-
 // The fields the booking reads, each converted before anything is written.
 struct GridFields {
   long long duokongnum = 0;
@@ -83,7 +77,7 @@ bool book(form::Form& form, const form::PendingOrder& order, const std::string& 
 
   long long sellge1 = fields->sellge1;
   long long buyge1 = fields->buyge1;
-  if (is_celue(form.celue.get())) {
+  if (gridmodel::is_celue(form.celue.get())) {
     const auto fristrow = static_cast<long long>(form.fristrow_juli.get().size());
     const auto secondrow = static_cast<long long>(form.secondrow_juli.get().size());
     if (fristrow > 0) {

@@ -98,6 +98,9 @@ class Form {
   Guarded<std::string> fangxiang{" "};
   Guarded<std::string> fantanhuitiao;
   std::atomic<double> start_time1{0.0};
+  // When fill detection last wrote its not-filled line (clock seconds); the fill watcher sets it
+  // when it starts.
+  std::atomic<double> dinshi_print{0.0};
   // Every order booked as filled, in booking order; kept for the record.
   Guarded<std::vector<PendingOrder>> orderlist;
 

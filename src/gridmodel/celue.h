@@ -20,6 +20,12 @@ inline std::vector<std::string> celue_texts() {
           std::string(celue_123_123_guding), std::string(celue_123_321_guding)};
 }
 
+// One of the four strategy texts.
+constexpr bool is_celue(std::string_view celue) {
+  return celue == celue_123_123_tongbu || celue == celue_123_321_tongbu ||
+         celue == celue_123_123_guding || celue == celue_123_321_guding;
+}
+
 // A "固定距离" strategy: the user types the trigger distances and lots.
 constexpr bool is_guding(std::string_view celue) {
   return celue == celue_123_123_guding || celue == celue_123_321_guding;
