@@ -96,7 +96,20 @@ void GetF8data::shuaxin(form::Form& form, Handle shuxin_jubin,
     print_refusal("下单窗口刷新btn 坐标为空");
     return;
   }
-  InputRun(form, "GetF8data.shuaxin").click(shuxin_jubin, shuaxinbtn_point[0], shuaxinbtn_point[1]);
+  auto& clock = form.platform.clock();
+  for (;;) {
+    // The wait is on the clock and short, so a loop that is stopped meanwhile sees its flag at
+    // its next check.
+    if (const double wait = form.refresh_clicks.wait_left(shuxin_jubin, clock.now()); wait > 0) {
+      clock.sleep(wait);
+    }
+    InputRun run(form, "GetF8data.shuaxin");
+    // Another reader may have clicked while this one waited for its turn.
+    if (form.refresh_clicks.wait_left(shuxin_jubin, clock.now()) > 0) continue;
+    run.click(shuxin_jubin, shuaxinbtn_point[0], shuaxinbtn_point[1]);
+    form.refresh_clicks.clicked(shuxin_jubin, clock.now());
+    return;
+  }
 }
 
 void GetF8data::tongyong_click(form::Form& form, Handle pankou_jubin,

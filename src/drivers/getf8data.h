@@ -22,7 +22,8 @@ class GetF8data {
                         const std::string& fangxiang);
   // Types the stock code into an order panel's code box.
   void tiancode_vizezaz3(form::Form& form, platform::Handle codejubin, const std::string& code);
-  // Clicks [x, y] of a control whose handle is above 0 (a refresh button or point).
+  // Clicks [x, y] of a control whose handle is above 0 (a holdings list's refresh button), at
+  // the earliest 0.5 s after the last click on it: a sooner call first waits out the rest.
   void shuaxin(form::Form& form, platform::Handle shuxin_jubin,
                const std::vector<int>& shuaxinbtn_point);
   // Clicks [x, y] of a control whose handle is above 10000.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/table.h"
+#include "form/click_pace.h"
 #include "form/guarded.h"
 #include "form/ui.h"
 #include "form/workers.h"
@@ -88,6 +89,11 @@ class Form {
   Guarded<std::string> fangxiang{" "};
   Guarded<std::string> fantanhuitiao;
   std::atomic<double> start_time1{0.0};
+
+  // Clicks on the clients' holdings-list refresh buttons: at most one per 0.5 s per client,
+  // however fast the readings after them are, so the client is never driven faster than a
+  // person would.
+  ClickPace refresh_clicks{0.5};
 
   // The worker threads of this form; joined when the window closes.
   Workers workers;
