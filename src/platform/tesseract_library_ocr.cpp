@@ -53,8 +53,8 @@ Picture read_picture(const std::filesystem::path& image) {
 
 // Undoes what one reading did to an engine when the reading ends, however it ends: the
 // variables it set go back to what they were (the last set first, so a name set twice gets its
-// first value back) and its image and results are dropped. What the legacy engine learnt from
-// the picture is forgotten too: the program starts every reading afresh.
+// first value back) and its image and results are dropped. What the legacy engine, when it ran,
+// learnt from the picture is forgotten too: the program starts every reading afresh.
 class ReadingScope {
  public:
   explicit ReadingScope(Engine& engine) : engine_(engine) {}
@@ -65,7 +65,11 @@ class ReadingScope {
       engine_.SetVariable(it->first.c_str(), it->second.c_str());
     }
     engine_.Clear();
-    engine_.ClearAdaptiveClassifier();
+    int mode = 0;
+    if (!engine_.GetIntVariable("tessedit_ocr_engine_mode", &mode) ||
+        mode != tesseract::OEM_LSTM_ONLY) {
+      engine_.ClearAdaptiveClassifier();
+    }
   }
 
   // Sets the variable for this reading; why not, when it cannot be.
