@@ -25,9 +25,13 @@ TesseractEnginePool::TesseractEnginePool(std::string datapath, std::string langu
     : datapath_(std::move(datapath)), language_(std::move(language)), max_engines_(max_engines) {
   // The library's messages (a picture's missing resolution, a file that is no image, a data
   // file it cannot open) would go to the program's standard error; the OCR program's standard
-  // error is discarded too. Each reading that fails says why in its own words.
-  Engine().SetVariable("debug_file", kNullDevice);
-  setMsgSeverity(L_SEVERITY_NONE);
+  // error is discarded too. Each reading that fails says why in its own words. The settings
+  // are the whole process's: made once, before any engine runs.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] {
+    Engine().SetVariable("debug_file", kNullDevice);
+    setMsgSeverity(L_SEVERITY_NONE);
+  });
 }
 
 TesseractEnginePool::~TesseractEnginePool() = default;
