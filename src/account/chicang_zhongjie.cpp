@@ -3,12 +3,12 @@
 #include <tuple>
 
 #include "account/chicang_data1.h"
-#include "account/holdings_refresh.h"
 #include "account/refresh_points.h"
 #include "base/errors.h"
 #include "base/text.h"
 #include "capture/point_data.h"
 #include "capture/point_zhongjie.h"
+#include "drivers/getf8data.h"
 #include "form/tick.h"
 
 namespace account {
@@ -93,7 +93,7 @@ Shares chicang_zhongjie::zonggu_vizezaz2(form::Form& form, const capture::Rectan
     form.log("chicang_zhongjie.chicang_zonggu_vizezaz2,窗口" + w + " 持仓句柄为空");
     return std::nullopt;
   }
-  shuaxin_chicang(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
+  drivers::GetF8data().shuaxin_chicang(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
   const std::string code = form.code.get();
   // The code-row search's fan-out itself, which also tells whether every row could be read.
   const capture::RowSearch search = capture::point_data::weituocode_point2(

@@ -4,7 +4,6 @@
 
 #include "account/chicang_data1.h"
 #include "account/chicang_zhongjie.h"
-#include "account/holdings_refresh.h"
 #include "account/refresh_points.h"
 #include "base/rounding.h"
 #include "drivers/getf8data.h"
@@ -52,7 +51,7 @@ double chicang_zhongjie::current_jiner(form::Form& form, platform::Handle jiner_
     form.log("可买金额句柄为空");
     return 0.0;
   }
-  shuaxin_chicang(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
+  drivers::GetF8data().shuaxin_chicang(form, form.yingkuitop_shuaxin_btn, kRefreshPoint);
   const double amount = chicang_data1().bymemory2(form, jiner_jubin);
   return amount >= 0 ? base::round_exact(amount, 2) : 0.0;
 }

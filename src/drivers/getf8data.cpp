@@ -20,6 +20,12 @@ void print_refusal(const std::string& line) {
   std::cout << line << std::endl;
 }
 
+bool refresh_refused(Handle shuxin_jubin, const std::vector<int>& shuaxinbtn_point) {
+  if (shuaxinbtn_point.size() >= 2 && shuxin_jubin > platform::handle_floor_found) return false;
+  print_refusal("下单窗口刷新btn 坐标为空");
+  return true;
+}
+
 // One clearing pass on a box: activate `activated`, double-click the box at (x, y), post
 // `backspaces` Backspace key-downs and one key-up to it, pause.
 bool clear_pass(InputRun& run, Handle activated, Handle box, int x, int y, int backspaces,
@@ -92,11 +98,27 @@ void GetF8data::tiancode_vizezaz3(form::Form& form, Handle codejubin, const std:
 
 void GetF8data::shuaxin(form::Form& form, Handle shuxin_jubin,
                         const std::vector<int>& shuaxinbtn_point) {
-  if (shuaxinbtn_point.size() < 2 || shuxin_jubin <= platform::handle_floor_found) {
-    print_refusal("下单窗口刷新btn 坐标为空");
+  if (refresh_refused(shuxin_jubin, shuaxinbtn_point)) return;
+  InputRun(form, "GetF8data.shuaxin").click(shuxin_jubin, shuaxinbtn_point[0], shuaxinbtn_point[1]);
+}
+
+void GetF8data::shuaxin_chicang(form::Form& form, Handle shuxin_jubin,
+                                const std::vector<int>& shuaxinbtn_point) {
+  if (refresh_refused(shuxin_jubin, shuaxinbtn_point)) return;
+  auto& clock = form.platform.clock();
+  for (;;) {
+    // The wait is on the clock and short, so a loop that is stopped meanwhile sees its flag at
+    // its next check.
+    if (const double wait = form.refresh_clicks.wait_left(shuxin_jubin, clock.now()); wait > 0) {
+      clock.sleep(wait);
+    }
+    InputRun run(form, "GetF8data.shuaxin");
+    // Another reader may have clicked while this one waited for its turn.
+    if (form.refresh_clicks.wait_left(shuxin_jubin, clock.now()) > 0) continue;
+    run.click(shuxin_jubin, shuaxinbtn_point[0], shuaxinbtn_point[1]);
+    form.refresh_clicks.clicked(shuxin_jubin, clock.now());
     return;
   }
-  InputRun(form, "GetF8data.shuaxin").click(shuxin_jubin, shuaxinbtn_point[0], shuaxinbtn_point[1]);
 }
 
 void GetF8data::tongyong_click(form::Form& form, Handle pankou_jubin,
@@ -105,7 +127,7 @@ void GetF8data::tongyong_click(form::Form& form, Handle pankou_jubin,
     print_refusal("盘口买一价坐标为空");
     return;
   }
-  if (pankou_jubin <= 10000) {
+  if (pankou_jubin <= platform::handle_floor_control) {
     print_refusal("盘口句柄为空");
     return;
   }

@@ -22,9 +22,14 @@ class GetF8data {
                         const std::string& fangxiang);
   // Types the stock code into an order panel's code box.
   void tiancode_vizezaz3(form::Form& form, platform::Handle codejubin, const std::string& code);
-  // Clicks [x, y] of a control whose handle is above 0 (a refresh button or point).
+  // Clicks [x, y] of a control whose handle is above 0 (a panel's refresh point).
   void shuaxin(form::Form& form, platform::Handle shuxin_jubin,
                const std::vector<int>& shuaxinbtn_point);
+  // As shuaxin, for a holdings list's refresh button: at the earliest 0.5 s after the last
+  // click on it, a sooner call first waiting out the rest, so however fast the readings after
+  // it are, the client is not driven faster than by hand.
+  void shuaxin_chicang(form::Form& form, platform::Handle shuxin_jubin,
+                       const std::vector<int>& shuaxinbtn_point);
   // Clicks [x, y] of a control whose handle is above 10000.
   void tongyong_click(form::Form& form, platform::Handle pankou_jubin,
                       const std::vector<int>& click_bid1_point);

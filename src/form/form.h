@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/table.h"
+#include "form/click_pace.h"
 #include "form/guarded.h"
 #include "form/loop_frame.h"
 #include "form/tick.h"
@@ -103,6 +104,11 @@ class Form {
   std::atomic<double> dinshi_print{0.0};
   // Every order booked as filled, in booking order; kept for the record.
   Guarded<std::vector<PendingOrder>> orderlist;
+
+  // Clicks on the clients' holdings-list refresh buttons: at most one per 0.5 s per client,
+  // however fast the readings after them are, so the client is never driven faster than a
+  // person would.
+  ClickPace refresh_clicks{0.5};
 
   // The worker loops of this form; joined when the window closes.
   LoopFrame loops{*this};

@@ -1,6 +1,8 @@
 #include "platform/tesseract_ocr.h"
 
 #include "platform/child_process.h"
+#include "platform/ocr_settings.h"
+#include "platform/ocr_text.h"
 
 namespace platform {
 
@@ -9,29 +11,6 @@ namespace {
 std::string utf8(const std::filesystem::path& path) {
   const auto text = path.u8string();
   return std::string(text.begin(), text.end());
-}
-
-// The settings string's options, split at blanks.
-void append_options(std::vector<std::string>& argv, const std::string& config) {
-  std::string option;
-  for (const char c : config + ' ') {
-    if (c != ' ') {
-      option += c;
-    } else if (!option.empty()) {
-      argv.push_back(option);
-      option.clear();
-    }
-  }
-}
-
-// Line ends as "\n" whatever the engine's build writes, and no page separator.
-std::string plain_lines(const std::string& output) {
-  std::string text;
-  for (std::size_t i = 0; i < output.size(); ++i) {
-    const bool crlf = output[i] == '\r' && i + 1 < output.size() && output[i + 1] == '\n';
-    if (!crlf && output[i] != '\f') text += output[i];
-  }
-  return text;
 }
 
 }  // namespace
@@ -44,7 +23,7 @@ OcrReading TesseractOcr::read(const std::filesystem::path& image, const std::str
   // The engine is started in the image's folder and given the bare file name: some builds
   // cannot open a path with characters outside the system code page.
   command.argv = {program_, utf8(image.filename()), "stdout"};
-  append_options(command.argv, config);
+  for (auto& option : ocr_options(config)) command.argv.push_back(std::move(option));
   command.working_dir = image.parent_path();
   command.environment = {{"OMP_THREAD_LIMIT", "1"}};
   command.timeout = timeout_;

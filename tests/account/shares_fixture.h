@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,10 +21,11 @@ using Holdings = std::vector<std::pair<std::string, long long>>;
 
 // A bare form on the simulated desktop, whose clock runs a thousand times faster than real
 // time, in a fresh program folder with the shipped data; the clients' pictures are read by
-// the real OCR engine, or by the program a test names instead.
+// the machine's OCR engine, or by the program a test names instead.
 class SharesTest : public ::testing::Test {
  protected:
-  explicit SharesTest(std::string ocr_program = "tesseract", double clock_speed = 1000.0)
+  explicit SharesTest(std::optional<std::string> ocr_program = std::nullopt,
+                      double clock_speed = 1000.0)
       : form(folder.path(),
              [&] {
                platform::sim::SimOptions options;

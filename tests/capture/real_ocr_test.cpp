@@ -5,30 +5,27 @@
 #include "capture/jietu_zhongjie.h"
 #include "capture/point_zhongjie.h"
 #include "capture_fixture.h"
+#include "ocr_engines.h"
 #include "platform/sim/sim_screen_capture.h"
 #include "platform/sim/text_renderer.h"
-#include "platform/tesseract_ocr.h"
+#include "shown_texts.h"
 
-// Captures drawn by the simulated desktop's renderer, read by the real OCR engine.
+// Captures drawn by the simulated desktop's renderer, read by the real OCR engine: the program
+// run once per reading, and the library in process.
 namespace capture_test {
 namespace {
 
 using platform::sim::TextRenderer;
 
-std::string whitelist(const std::string& psm, const std::string& chars) {
-  return "--psm " + psm + " --oem 3 -c tessedit_char_whitelist=" + chars;
-}
-const std::string kCodeCell = whitelist("8", "0123456789");
-const std::string kShares = whitelist("6", "0123456789");
-const std::string kPrice = whitelist("6", "0123456789.");
-const std::string kAmount = whitelist("6", "0123456789.,");
-const std::string kHkCode = whitelist("6", "1023456897");
-const std::string kUsCode = whitelist("7", "QWERTYUIOPASDFGHJKLZXCVBNM");
-
-struct RealOcrTest : ::testing::Test {
+struct RealOcrTest : ::testing::TestWithParam<std::string> {
+  std::unique_ptr<platform::OcrEngine> engine = ocr_engine(GetParam());
+  const bool built = engine != nullptr;
   CellPainter painter;
-  CaptureForm form{std::make_unique<platform::sim::SimScreenCapture>(painter),
-                   std::make_unique<platform::TesseractOcr>()};
+  CaptureForm form{std::make_unique<platform::sim::SimScreenCapture>(painter), std::move(engine)};
+
+  void SetUp() override {
+    if (!built) GTEST_SKIP() << "no Tesseract library in this build";
+  }
 
   // A list window showing one text per row, each fitted into its row's cell.
   void show_list(platform::Handle window, const capture::Rectangle& first_cell, int row_height,
@@ -46,39 +43,12 @@ struct RealOcrTest : ::testing::Test {
 
 // Every kind of text the simulated clients show, in cells of the sizes their lists and panels
 // have, read with the settings string of the reading that reads it.
-TEST_F(RealOcrTest, EveryTextReadsBackExactly) {
-  struct Case {
-    std::string text;
-    std::string config;
-    int width, height;
-  };
-  std::vector<Case> cases;
-  const auto add = [&](std::vector<std::string> texts, const std::string& config,
-                       std::vector<std::pair<int, int>> sizes) {
-    for (const auto& text : texts) {
-      for (const auto& [w, h] : sizes) cases.push_back({text, config, w, h});
-    }
-  };
-  // A-share list code cells of the three resolutions' point tables, and the fills list.
-  add({"600000", "000001", "300750", "510300", "159915", "601318", "002594", "688981"}, kCodeCell,
-      {{82, 20}, {84, 22}, {90, 24}});
-  add({"600000", "000001", "510300"}, kPrice, {{82, 20}});
-  // HK/US list code cells.
-  add({"00700", "09988", "03690", "01810", "00005", "02318"}, kHkCode, {{42, 21}});
-  add({"BILI", "AAPL", "TSLA", "NVDA", "MSFT", "QQQ", "BABA"}, kUsCode, {{42, 21}});
-  // Prices: list cells and the HK/US trade panel's two price rectangles.
-  add({"10.24", "3.5", "385.20", "0.125", "99.99", "7.50", "1234.5", "12.345"}, kPrice,
-      {{59, 26}, {57, 23}, {90, 24}});
-  // Share counts: list cells, and the narrow HK and US holdings cells.
-  add({"1200", "12000", "4800", "100", "300", "25600"}, kShares, {{44, 24}, {34, 21}});
-  add({"1200", "4800", "100", "300", "9900"}, kShares, {{30, 21}});
-  // Amounts with thousands separators.
-  add({"1,200", "12,000", "12,345.60", "1,234.56", "980.00"}, kAmount, {{65, 26}});
-
+TEST_P(RealOcrTest, EveryTextReadsBackExactly) {
+  const std::vector<ShownText> cases = shown_texts();
   std::vector<std::string> readings(cases.size());
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    const Case& c = cases[i];
+    const ShownText& c = cases[i];
     const platform::Handle window = 60000 + static_cast<platform::Handle>(i);
     painter.show(window, c.width, c.height,
                  TextRenderer::shared().fit({0, 0, c.width, c.height}, c.text));
@@ -99,14 +69,14 @@ TEST_F(RealOcrTest, EveryTextReadsBackExactly) {
   EXPECT_TRUE(form.log_lines().empty());
 }
 
-TEST_F(RealOcrTest, ThePriceReadingGivesThePriceShown) {
+TEST_P(RealOcrTest, ThePriceReadingGivesThePriceShown) {
   painter.show(60000, 300, 200, TextRenderer::shared().fit({185, 32, 244, 58}, "385.20"));
   EXPECT_EQ(capture::jietu_zhongjie::jie_xianjia(form, 60000, {150, 30, 200, 56}, {35, 2, 44, 2},
                                                  "xianjia"),
             385.2);
 }
 
-TEST_F(RealOcrTest, TheOrderListLocatorFindsTheCodesRows) {
+TEST_P(RealOcrTest, TheOrderListLocatorFindsTheCodesRows) {
   form.quanshang = "A股";
   const capture::Rectangle cell{10, 28, 94, 50};  // the 2560_1440 order list
   show_list(70000, cell, 24, {"601318", "600000", "510300", "600000", "000001"});
@@ -121,7 +91,7 @@ TEST_F(RealOcrTest, TheOrderListLocatorFindsTheCodesRows) {
   EXPECT_TRUE(locate("600519").empty());
 }
 
-TEST_F(RealOcrTest, TheHoldingsLocatorFindsTheCodesRow) {
+TEST_P(RealOcrTest, TheHoldingsLocatorFindsTheCodesRow) {
   show_list(70001, {2, 54, 44, 75}, 24, {"09988", "00700", "03690", "00005"});
   EXPECT_EQ(capture::point_zhongjie::dicang_codepoint_huasheng1(form, "港股", "00700", 70001),
             (capture::Rows{{2, 78, 44, 99}}));
@@ -135,7 +105,7 @@ TEST_F(RealOcrTest, TheHoldingsLocatorFindsTheCodesRow) {
             (capture::Rows{{2, 150, 44, 171}}));
 }
 
-TEST_F(RealOcrTest, AnUnreadableCellMatchesNoRow) {
+TEST_P(RealOcrTest, AnUnreadableCellMatchesNoRow) {
   // Text cut by the cell's edge, and an empty cell.
   CellPainter::Picture picture{400, 300, {}};
   picture.runs.push_back({-6, 56, "00700", 12});
@@ -143,6 +113,9 @@ TEST_F(RealOcrTest, AnUnreadableCellMatchesNoRow) {
   EXPECT_TRUE(
       capture::point_zhongjie::dicang_codepoint_huasheng1(form, "港股", "00700", 70003).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RealOcrTest, ::testing::Values("program", "library"),
+                         EngineName());
 
 }  // namespace
 }  // namespace capture_test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include "platform/keyboard.h"
 #include "sim/desktop_fixture.h"
 
@@ -242,6 +246,56 @@ TEST_F(GetF8dataTest, ClicksSendDownAndUpOrPrintTheirRefusal) {
                          Call::send(small, platform::wm_lbuttonup, mk_lbutton, point),
                          Call::send(panel.order_book, platform::wm_lbuttondown, mk_lbutton, book),
                          Call::send(panel.order_book, platform::wm_lbuttonup, mk_lbutton, book)}));
+  EXPECT_TRUE(log().empty());
+}
+
+// Buttons that note the clock's time of every click they receive.
+class ClickTimes : public platform::sim::WindowBehaviour {
+ public:
+  explicit ClickTimes(platform::Clock& clock) : clock_(clock) {}
+  platform::LResult message(Handle window, platform::Message message, platform::WParam,
+                            platform::LParam) override {
+    if (message == platform::wm_lbuttondown) {
+      std::lock_guard lock(mutex_);
+      times_[window].push_back(clock_.now());
+    }
+    return 0;
+  }
+  std::vector<double> of(Handle window) const {
+    std::lock_guard lock(mutex_);
+    const auto found = times_.find(window);
+    return found == times_.end() ? std::vector<double>{} : found->second;
+  }
+
+ private:
+  platform::Clock& clock_;
+  mutable std::mutex mutex_;
+  std::map<Handle, std::vector<double>> times_;
+};
+
+// However fast the readings after them, refresh clicks on one client's button keep half a second
+// apart, also when readers of several threads refresh at once; another client's button is not
+// held up by them.
+TEST_F(GetF8dataTest, RefreshClicksKeepHalfASecondApartPerClient) {
+  const auto buttons = std::make_shared<ClickTimes>(form.platform.clock());
+  const Handle first = desktop.create_window(0, {"Button", "", {}}, buttons);
+  const Handle second = desktop.create_window(0, {"Button", "", {}}, buttons);
+  const auto pauses = [&] { return calls_of(Call::Kind::sleep).size(); };
+  GetF8data().shuaxin_chicang(form, first, {13, 12});
+  EXPECT_EQ(pauses(), 0u);
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 3; ++i) {
+    readers.emplace_back([&] { GetF8data().shuaxin_chicang(form, first, {13, 12}); });
+  }
+  for (auto& reader : readers) reader.join();
+  const auto clicks = buttons->of(first);
+  ASSERT_EQ(clicks.size(), 4u);
+  for (std::size_t i = 1; i < clicks.size(); ++i) EXPECT_GE(clicks[i] - clicks[i - 1], 0.5) << i;
+
+  sim.trace().clear();
+  GetF8data().shuaxin_chicang(form, second, {13, 12});
+  EXPECT_EQ(buttons->of(second).size(), 1u);
+  EXPECT_EQ(pauses(), 0u);
   EXPECT_TRUE(log().empty());
 }
 

@@ -120,6 +120,17 @@ int wait_for_exit(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Standard error of a driver, its start's line naming the OCR engine taken apart.
+void take_error_output(ScriptResult& result, std::string err) {
+  const std::string start = "zolvane: OCR by ";
+  const auto end = err.find('\n');
+  if (err.rfind(start, 0) == 0 && end != std::string::npos) {
+    result.ocr_engine = err.substr(0, end);
+    err.erase(0, end + 1);
+  }
+  result.err = std::move(err);
+}
+
 }  // namespace
 
 ScriptResult run_script(const fs::path& folder, const std::string& script,
@@ -137,7 +148,7 @@ ScriptResult run_script(const fs::path& folder, const std::string& script,
   ScriptResult result;
   result.status = wait_for_exit(pid);
   result.out = read_file(scratch / "out");
-  result.err = read_file(scratch / "err");
+  take_error_output(result, read_file(scratch / "err"));
   return result;
 }
 
@@ -230,7 +241,7 @@ ScriptResult ScriptSession::finish() {
   buffered_.clear();
   result.status = wait_for_exit(pid_);
   pid_ = -1;
-  result.err = read_file(*scratch_ / "err");
+  take_error_output(result, read_file(*scratch_ / "err"));
   return result;
 }
 

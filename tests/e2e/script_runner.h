@@ -20,6 +20,8 @@ constexpr double kClockSpeed = 100;
 
 struct ScriptResult {
   std::string out;
+  // The start's one line naming the OCR engine; standard error after it.
+  std::string ocr_engine;
   std::string err;
   int status = -1;  // the exit status; -1 when the driver did not exit by itself
 };

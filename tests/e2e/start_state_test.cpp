@@ -23,6 +23,8 @@ TEST(StartState, DumpShowsTheSelectionsTextsAndCodeListOfAFreshStart) {
   const testing_support::ProgramFolder folder;
   const auto result = run_script(folder.path(), "dump\n");
   ASSERT_EQ(result.status, 0) << result.err;
+  // The start names the engine that reads the captures, in one line.
+  EXPECT_TRUE(base::starts_with(result.ocr_engine, "zolvane: OCR by the ")) << result.ocr_engine;
   EXPECT_EQ(result.err, "");
   auto shown = parse_dump(result.out);
 

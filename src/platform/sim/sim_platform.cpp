@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/ocr_choice.h"
+#include "platform/tesseract_ocr.h"
+
 namespace platform {
 
 namespace sim {
@@ -14,7 +17,9 @@ SimPlatform::SimPlatform(SimOptions options)
       keyboard_(desktop_),
       shell_(trace_),
       capture_(desktop_),
-      ocr_(options_.ocr_program),
+      program_ocr_(options_.ocr_program ? std::make_unique<TesseractOcr>(*options_.ocr_program)
+                                        : nullptr),
+      ocr_(program_ocr_ ? *program_ocr_ : machine_ocr()),
       market_(clock_) {}
 
 SimPlatform::~SimPlatform() {

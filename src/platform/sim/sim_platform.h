@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/http_quote_feed.h"
@@ -20,7 +21,6 @@
 #include "platform/sim/sim_trace.h"
 #include "platform/sim/vizezaz_client.h"
 #include "platform/sim/vizezaz_layout.h"
-#include "platform/tesseract_ocr.h"
 
 namespace platform::sim {
 
@@ -30,8 +30,9 @@ struct SimOptions {
   // The program folder whose data/ holds the size and point tables that give the simulated
   // A-share client its look for a resolution.
   std::filesystem::path program_folder;
-  // The OCR program the captures are read with, found by name on the search path.
-  std::string ocr_program = "tesseract";
+  // An OCR program, found by name on the search path and run once per reading, to read the
+  // captures with instead of the machine's OCR engine.
+  std::optional<std::string> ocr_program = std::nullopt;
 };
 
 // The simulated desktop: the stand-in for Windows and the brokers' clients on machines that
@@ -90,7 +91,8 @@ class SimPlatform : public Platform {
   SimKeyboard keyboard_;
   SimShell shell_;
   SimScreenCapture capture_;
-  TesseractOcr ocr_;
+  const std::unique_ptr<OcrEngine> program_ocr_;
+  OcrEngine& ocr_;
   SimMarket market_;
   SimQuoteServer quote_server_{market_};
   // After the server, so its connection closes before the server stops.

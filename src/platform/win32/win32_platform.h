@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/http_quote_feed.h"
+#include "platform/ocr_choice.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
-#include "platform/tesseract_ocr.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_screen_capture.h"
@@ -29,7 +29,8 @@ class Win32Platform : public Platform {
   Win32Keyboard keyboard_;
   Win32Shell shell_;
   Win32ScreenCapture capture_;
-  TesseractOcr ocr_;
+  // Chosen as the platform starts.
+  OcrEngine& ocr_ = machine_ocr();
   // The public real-time quote service; it answers only requests that name its site.
   HttpQuoteFeed quotes_{"http://hq.sinajs.cn", "https://finance.sina.com.cn"};
   SystemClock clock_;
