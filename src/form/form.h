@@ -1,12 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "base/table.h"
+#include "form/grid_pass_result.h"
 #include "form/guarded.h"
 #include "form/ui.h"
 #include "form/workers.h"
@@ -87,6 +90,13 @@ class Form {
   Guarded<std::vector<long long>> huitiao_chouma;
   Guarded<std::string> fangxiang{" "};
   Guarded<std::string> fantanhuitiao;
+  // Held by the grid pass while it reads its inputs and while it writes its result, and by the
+  // fill booking for a whole booking. The generation moves with every booking and every change
+  // of code or market, so a grid pass computed before one publishes nothing.
+  std::mutex grid_state_lock;
+  std::atomic<std::uint64_t> grid_generation{0};
+  // The last grid pass that published, for the trading loop to read whole.
+  Guarded<GridPassResult> grid_pass;
   std::atomic<double> start_time1{0.0};
 
   // The worker threads of this form; joined when the window closes.
