@@ -81,8 +81,9 @@ void BM_PricePass(benchmark::State& state) {
   const double t1 = platform.clock().now() - 60;
   const quotes::pankou_zhongjie zhongjie;
   for (auto _ : state) {
-    if (!zhongjie.loop_paqu(form, t1, 0)) state.SkipWithError("no quote");
-    zhongjie.loop_get_juli_chouma(form);
+    const auto context = form::PassContext::read(form);
+    if (!zhongjie.loop_paqu(form, context, t1, 0)) state.SkipWithError("no quote");
+    zhongjie.loop_get_juli_chouma(form, context);
   }
   if (form.ui.fangxiang_txt.text() != "S") state.SkipWithError("the grid pass did not run");
 }

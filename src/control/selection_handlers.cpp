@@ -41,6 +41,8 @@ void myForm::quanshang_Changed() {
     form::Tick::chuangkou = "0";
     code = "0";
   }
+  // Set after the new selection: a grid pass begun for the old one publishes nothing.
+  ++grid_generation;
 }
 
 void myForm::chuangkou_Changed() {
@@ -55,6 +57,8 @@ void myForm::chuangkou_Changed() {
     code = parts[1];
     if (parts.size() >= 3) codename = parts[2];
   }
+  // Set after the new selection: a grid pass begun for the old one publishes nothing.
+  ++grid_generation;
 }
 
 void myForm::xitong_combox_Changed() {

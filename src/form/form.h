@@ -10,6 +10,7 @@
 
 #include "base/table.h"
 #include "form/click_pace.h"
+#include "form/grid_pass_result.h"
 #include "form/guarded.h"
 #include "form/loop_frame.h"
 #include "form/tick.h"
@@ -82,13 +83,6 @@ class Form {
       panel_account{0};
 
   // Grid lists and grid state.
-  //
-  // A fill booking writes the grid state (base price, net position, grid positions, lot
-  // lists, direction) as one step under this lock and moves the generation inside it. A grid
-  // pass notes the generation before it reads its inputs and, under the lock, writes nothing
-  // when it moved: what it computed belongs to the state before the booking.
-  std::mutex grid_state_lock;
-  std::atomic<std::uint64_t> grid_generation{0};
   Guarded<std::vector<double>> fristrow_juli;
   Guarded<DistanceRow> secondrow_juli;
   Guarded<std::vector<long long>> fangda_chouma;
@@ -98,6 +92,13 @@ class Form {
   Guarded<std::vector<long long>> huitiao_chouma;
   Guarded<std::string> fangxiang{" "};
   Guarded<std::string> fantanhuitiao;
+  // Held by the grid pass while it reads its inputs and while it writes its result, and by the
+  // fill booking for a whole booking. The generation moves with every booking and every change
+  // of code or market, so a grid pass computed before one publishes nothing.
+  std::mutex grid_state_lock;
+  std::atomic<std::uint64_t> grid_generation{0};
+  // The last grid pass that published, for the trading loop to read whole.
+  Guarded<GridPassResult> grid_pass;
   std::atomic<double> start_time1{0.0};
   // When fill detection last wrote its not-filled line (clock seconds); the fill watcher sets it
   // when it starts.

@@ -21,9 +21,9 @@ struct Level {
 // A sell position below 0 matches no level and is passed over silently, as the grid booking
 // never produces one. A negative buy position, or any position on empty rows, is treated as
 // beyond its row rather than counted from the row's end.
-Level find_level(form::Form& form, std::size_t sell_length, std::size_t buy_length) {
-  const std::string sell_text = form.ui.sellge1.text();
-  const std::string buy_text = form.ui.buyge1.text();
+Level find_level(const GridInputs& inputs, std::size_t sell_length, std::size_t buy_length) {
+  const std::string& sell_text = inputs.sellge1;
+  const std::string& buy_text = inputs.buyge1;
   if (sell_text.empty() || buy_text.empty()) return {Level::outside};
   const auto last = static_cast<long long>(sell_length) - 1;
   const long long s = base::to_int(sell_text);
@@ -52,14 +52,18 @@ std::vector<long long> cut(long long position, const std::vector<long long>& cho
 
 std::vector<double> chouma_data1::sin_y(form::Form& form, double p, double suofang,
                                         double pingyi) const {
-  const auto& ui = form.ui;
-  if (ui.chouma.text().empty() || ui.pi1.text().empty() || ui.pi2.text().empty() ||
-      ui.choumafangda.text().empty()) {
+  return sin_y(RowFields::read(form), p, suofang, pingyi);
+}
+
+std::vector<double> chouma_data1::sin_y(const RowFields& fields, double p, double suofang,
+                                        double pingyi) const {
+  if (fields.chouma.empty() || fields.pi1.empty() || fields.pi2.empty() ||
+      fields.choumafangda.empty()) {
     return {};
   }
-  const double pi1 = base::to_float(ui.pi1.text());
-  const double pi2 = base::to_float(ui.pi2.text());
-  const int n = form.choumalen();
+  const double pi1 = base::to_float(fields.pi1);
+  const double pi2 = base::to_float(fields.pi2);
+  const int n = fields.choumalen();
   std::vector<double> podu;
   podu.reserve(static_cast<std::size_t>(n) + 1);
   for (int k = 1; k <= n + 1; ++k) podu.push_back(k);
@@ -68,8 +72,14 @@ std::vector<double> chouma_data1::sin_y(form::Form& form, double p, double suofa
 
 ZhengtiaoJuli chouma_data1::zhengtiao_juli2(form::Form& form, const std::vector<double>& siny_up,
                                             const std::vector<double>& siny_die) const {
-  const double fangda2 = base::to_float(form.ui.fangda2.text());
-  const double fangda3 = base::to_float(form.ui.fangda3.text());
+  return zhengtiao_juli2(RowFields::read(form), siny_up, siny_die);
+}
+
+ZhengtiaoJuli chouma_data1::zhengtiao_juli2(const RowFields& fields,
+                                            const std::vector<double>& siny_up,
+                                            const std::vector<double>& siny_die) const {
+  const double fangda2 = base::to_float(fields.fangda2);
+  const double fangda3 = base::to_float(fields.fangda3);
   const chouma_data2 data;
   return {data.fangdajuli2(siny_up, 1), data.fangdajuli2(siny_up, fangda2),
           data.fangdajuli2(siny_die, fangda3), data.fangdajuli2(siny_die, 1)};
@@ -77,9 +87,15 @@ ZhengtiaoJuli chouma_data1::zhengtiao_juli2(form::Form& form, const std::vector<
 
 GeJuli chouma_data1::get_juli2(form::Form& form, const std::vector<double>& fristrow_juli,
                                const form::DistanceRow& secondrow_juli) const {
-  const Level level = find_level(form, fristrow_juli.size(), secondrow_juli.size());
+  return get_juli2(form, GridInputs::read(form), fristrow_juli, secondrow_juli);
+}
+
+GeJuli chouma_data1::get_juli2(form::Form& form, const GridInputs& inputs,
+                               const std::vector<double>& fristrow_juli,
+                               const form::DistanceRow& secondrow_juli) const {
+  const Level level = find_level(inputs, fristrow_juli.size(), secondrow_juli.size());
   if (level.where == Level::outside) {
-    index_overrun(form, "chouma_data1.loop_quchugezi_juli2");
+    index_overrun(form, inputs.context.chuangkou, "chouma_data1.loop_quchugezi_juli2");
     return {};
   }
   if (level.where == Level::none) return {};
@@ -91,12 +107,21 @@ GeJuliChouma chouma_data1::get_juli_chouma2(form::Form& form,
                                             const form::DistanceRow& secondrow_juli,
                                             const std::vector<long long>& row1_chouma,
                                             const std::vector<long long>& row2_chouma) const {
-  const Level level = find_level(form, fristrow_juli.size(), secondrow_juli.size());
+  return get_juli_chouma2(form, GridInputs::read(form), fristrow_juli, secondrow_juli, row1_chouma,
+                          row2_chouma);
+}
+
+GeJuliChouma chouma_data1::get_juli_chouma2(form::Form& form, const GridInputs& inputs,
+                                            const std::vector<double>& fristrow_juli,
+                                            const form::DistanceRow& secondrow_juli,
+                                            const std::vector<long long>& row1_chouma,
+                                            const std::vector<long long>& row2_chouma) const {
+  const Level level = find_level(inputs, fristrow_juli.size(), secondrow_juli.size());
   // Lot rows built from another lot list than the distance rows (the list was rebuilt between
   // the two) may not reach the level: no lot is better than a lot of another grid.
   const bool lots_fit = level.sell < row1_chouma.size() && level.buy < row2_chouma.size();
   if (level.where == Level::outside || (level.where == Level::inside && !lots_fit)) {
-    index_overrun(form, "chouma_data1.loop_quchugezi_juli_chouma2");
+    index_overrun(form, inputs.context.chuangkou, "chouma_data1.loop_quchugezi_juli_chouma2");
     return {};
   }
   if (level.where == Level::none) return {};
@@ -114,9 +139,19 @@ std::vector<long long> chouma_data1::jiequ_fantan(
   return cut(base::to_int(form.ui.buyge1.text()), fangda_chouma);
 }
 
+std::vector<long long> chouma_data1::jiequ_fantan(
+    const GridInputs& inputs, const std::vector<long long>& fangda_chouma) const {
+  return cut(base::to_int(inputs.buyge1), fangda_chouma);
+}
+
 std::vector<long long> chouma_data1::jiequ_huitiao(
     form::Form& form, const std::vector<long long>& fangda_chouma) const {
   return cut(base::to_int(form.ui.sellge1.text()), fangda_chouma);
+}
+
+std::vector<long long> chouma_data1::jiequ_huitiao(
+    const GridInputs& inputs, const std::vector<long long>& fangda_chouma) const {
+  return cut(base::to_int(inputs.sellge1), fangda_chouma);
 }
 
 }  // namespace gridmodel

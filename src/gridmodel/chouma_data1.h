@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "form/form.h"
+#include "gridmodel/grid_inputs.h"
 #include "gridmodel/grid_values.h"
 
 namespace gridmodel {
@@ -16,17 +17,21 @@ struct ZhengtiaoJuli {
 };
 
 // The layer beneath the grid model's entry operations: curves, the level lookup, lot rows and
-// the rebound and pullback cuts. Keeps no state; reads the window at every call.
+// the rebound and pullback cuts. Keeps no state. The operations taking the form read the window
+// at every call; those taking read grid settings or grid inputs work on that one reading.
 class chouma_data1 {
  public:
   // The distance curve of one side from its p, amplitude and phase divisor; empty when one of
   // `chouma`, `pi1`, `pi2`, `choumafangda` is empty. Throws base::ValueError for a `pi1` or
   // `pi2` that is no number.
   std::vector<double> sin_y(form::Form& form, double p, double suofang, double pingyi) const;
+  std::vector<double> sin_y(const RowFields& fields, double p, double suofang, double pingyi) const;
 
   // The two curves scaled by 1 and the magnifiers `fangda2` (sell) and `fangda3` (buy). Throws
   // base::ValueError when either magnifier is empty or no number.
   ZhengtiaoJuli zhengtiao_juli2(form::Form& form, const std::vector<double>& siny_up,
+                                const std::vector<double>& siny_die) const;
+  ZhengtiaoJuli zhengtiao_juli2(const RowFields& fields, const std::vector<double>& siny_up,
                                 const std::vector<double>& siny_die) const;
 
   // The trigger distances of the current level, picked by the grid positions `sellge1` and
@@ -36,9 +41,18 @@ class chouma_data1 {
   // throws base::ValueError.
   GeJuli get_juli2(form::Form& form, const std::vector<double>& fristrow_juli,
                    const form::DistanceRow& secondrow_juli) const;
+  // The same on the grid positions and window number a pass read.
+  GeJuli get_juli2(form::Form& form, const GridInputs& inputs,
+                   const std::vector<double>& fristrow_juli,
+                   const form::DistanceRow& secondrow_juli) const;
 
   // The same, with the lots of the current level from the lot rows at the same indexes.
   GeJuliChouma get_juli_chouma2(form::Form& form, const std::vector<double>& fristrow_juli,
+                                const form::DistanceRow& secondrow_juli,
+                                const std::vector<long long>& row1_chouma,
+                                const std::vector<long long>& row2_chouma) const;
+  GeJuliChouma get_juli_chouma2(form::Form& form, const GridInputs& inputs,
+                                const std::vector<double>& fristrow_juli,
                                 const form::DistanceRow& secondrow_juli,
                                 const std::vector<long long>& row1_chouma,
                                 const std::vector<long long>& row2_chouma) const;
@@ -50,9 +64,13 @@ class chouma_data1 {
   // being the list's length. Throws base::ValueError when `buyge1` is no whole number.
   std::vector<long long> jiequ_fantan(form::Form& form,
                                       const std::vector<long long>& fangda_chouma) const;
+  std::vector<long long> jiequ_fantan(const GridInputs& inputs,
+                                      const std::vector<long long>& fangda_chouma) const;
 
   // The pullback list: the first |len - sellge1| lots of the list.
   std::vector<long long> jiequ_huitiao(form::Form& form,
+                                       const std::vector<long long>& fangda_chouma) const;
+  std::vector<long long> jiequ_huitiao(const GridInputs& inputs,
                                        const std::vector<long long>& fangda_chouma) const;
 };
 

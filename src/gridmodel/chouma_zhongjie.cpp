@@ -31,9 +31,10 @@ long long level_below(long long nowge, std::size_t row_length) {
 
 // The lot at `index` of a lot row. An index beyond the row gives lot 0 with the lookup's log
 // line, so that a position past the grid's end never trades the lot of another level.
-long long lot_at(form::Form& form, const std::vector<long long>& row, long long index) {
+long long lot_at(form::Form& form, const std::string& chuangkou, const std::vector<long long>& row,
+                 long long index) {
   if (index < 0 || index >= static_cast<long long>(row.size())) {
-    index_overrun(form, "chouma_zhongjie.dange_chouma");
+    index_overrun(form, chuangkou, "chouma_zhongjie.dange_chouma");
     return 0;
   }
   return row[static_cast<std::size_t>(index)];
@@ -42,20 +43,23 @@ long long lot_at(form::Form& form, const std::vector<long long>& row, long long 
 }  // namespace
 
 JuliRows chouma_zhongjie::row_juli(form::Form& form) const {
-  const auto& ui = form.ui;
+  return row_juli(RowFields::read(form));
+}
+
+JuliRows chouma_zhongjie::row_juli(const RowFields& fields) const {
   const chouma_data1 data;
-  const double up_p = base::to_float(ui.up_p.text());
-  const double up_suofang = base::to_float(ui.up_suofang.text());
-  const double up_pingyi = base::to_float(ui.up_pingyi.text());
-  const std::vector<double> up_siny = data.sin_y(form, up_p, up_suofang, up_pingyi);
-  const double die_p = base::to_float(ui.die_p.text());
-  const double die_suofang = base::to_float(ui.die_suofang.text());
-  const double die_pingyi = base::to_float(ui.die_pingyi.text());
-  const std::vector<double> die_siny = data.sin_y(form, die_p, die_suofang, die_pingyi);
-  const ZhengtiaoJuli scaled = data.zhengtiao_juli2(form, up_siny, die_siny);
+  const double up_p = base::to_float(fields.up_p);
+  const double up_suofang = base::to_float(fields.up_suofang);
+  const double up_pingyi = base::to_float(fields.up_pingyi);
+  const std::vector<double> up_siny = data.sin_y(fields, up_p, up_suofang, up_pingyi);
+  const double die_p = base::to_float(fields.die_p);
+  const double die_suofang = base::to_float(fields.die_suofang);
+  const double die_pingyi = base::to_float(fields.die_pingyi);
+  const std::vector<double> die_siny = data.sin_y(fields, die_p, die_suofang, die_pingyi);
+  const ZhengtiaoJuli scaled = data.zhengtiao_juli2(fields, up_siny, die_siny);
   const std::vector<double> sell = mirrored(scaled.sellqian_juli, scaled.sellhou_juli);
   const std::vector<double> buy = mirrored(scaled.buyqian_juli, scaled.buyhou_juli);
-  const double minjuli = base::to_float(ui.minjuli_txt.text());
+  const double minjuli = base::to_float(fields.minjuli);
 
   JuliRows rows;
   const std::size_t pairs = std::min(sell.size(), buy.size());
@@ -68,12 +72,12 @@ JuliRows chouma_zhongjie::row_juli(form::Form& form) const {
     rows.secondrow_juli.emplace_back(base::num_text(-floored(buy[i], minjuli)));
   }
 
-  const std::string gaokai = ui.gaokai_juli_txt.text();
-  const std::string dikai = ui.dikai_juli_txt.text();
-  if (ui.gaokai_cb.isChecked() && !gaokai.empty() && !dikai.empty()) {
+  const std::string& gaokai = fields.gaokai_juli;
+  const std::string& dikai = fields.dikai_juli;
+  if (fields.gaokai && !gaokai.empty() && !dikai.empty()) {
     const double gaokai_juli = base::to_float(gaokai);
     const double dikai_juli = base::to_float(dikai);
-    const auto n = static_cast<std::size_t>(form.choumalen());
+    const auto n = static_cast<std::size_t>(fields.choumalen());
     if (has_gap_entries(rows.fristrow_juli.size(), n) &&
         has_gap_entries(rows.secondrow_juli.size(), n)) {
       rows.fristrow_juli[n - 1] = gaokai_juli;
@@ -84,15 +88,18 @@ JuliRows chouma_zhongjie::row_juli(form::Form& form) const {
 }
 
 ChoumaRows chouma_zhongjie::row_chouma(form::Form& form) const {
-  const std::vector<long long> fangda_chouma = form.fangda_chouma.get();
+  return row_chouma(RowFields::read(form));
+}
+
+ChoumaRows chouma_zhongjie::row_chouma(const RowFields& fields) const {
+  const std::vector<long long>& fangda_chouma = fields.fangda_chouma;
   const std::size_t n = fangda_chouma.size();
   const chouma_data1 data;
   ChoumaRows rows{data.introw_chouma2(fangda_chouma), data.introw_chouma2(fangda_chouma)};
 
-  const auto& ui = form.ui;
-  const std::string gaokai = ui.gaokai_chouma_txt.text();
-  const std::string dikai = ui.dikai_chouma_txt.text();
-  if (ui.gaokai_cb.isChecked() && !gaokai.empty() && !dikai.empty()) {
+  const std::string& gaokai = fields.gaokai_chouma;
+  const std::string& dikai = fields.dikai_chouma;
+  if (fields.gaokai && !gaokai.empty() && !dikai.empty()) {
     const long long gaokai_chouma = base::to_int(gaokai);
     const long long dikai_chouma = base::to_int(dikai);
     if (has_gap_entries(rows.fristrow_chouma.size(), n)) {
@@ -125,31 +132,50 @@ std::string chouma_zhongjie::fangxiang_panduan(double now_upjuli, double now_die
 }
 
 GeJuli chouma_zhongjie::dange_juli(form::Form& form) const {
-  const JuliRows rows = row_juli(form);
-  return chouma_data1().get_juli2(form, rows.fristrow_juli, rows.secondrow_juli);
+  return dange_juli(form, GridInputs::read(form));
+}
+
+GeJuli chouma_zhongjie::dange_juli(form::Form& form, const GridInputs& inputs) const {
+  const JuliRows rows = row_juli(inputs.rows);
+  return chouma_data1().get_juli2(form, inputs, rows.fristrow_juli, rows.secondrow_juli);
 }
 
 GeJuliChouma chouma_zhongjie::dange_juli_chouma(form::Form& form) const {
-  const ChoumaRows lots = row_chouma(form);
-  const JuliRows rows = row_juli(form);
-  return chouma_data1().get_juli_chouma2(form, rows.fristrow_juli, rows.secondrow_juli,
+  return dange_juli_chouma(form, GridInputs::read(form));
+}
+
+GeJuliChouma chouma_zhongjie::dange_juli_chouma(form::Form& form, const GridInputs& inputs) const {
+  const ChoumaRows lots = row_chouma(inputs.rows);
+  const JuliRows rows = row_juli(inputs.rows);
+  return chouma_data1().get_juli_chouma2(form, inputs, rows.fristrow_juli, rows.secondrow_juli,
                                          lots.fristrow_chouma, lots.secondrow_chouma);
 }
 
 DangeChouma chouma_zhongjie::dange_chouma(form::Form& form, const std::string& fangxiang) const {
-  const long long nowge = base::to_int(form.ui.buyge1.text());
-  const std::string label = movement(nowge, form.choumalen(), fangxiang);
+  GridInputs inputs = GridInputs::read(form);
+  const DangeChouma lot = dange_chouma(form, inputs, fangxiang);
+  store_cut_lists(form, inputs);
+  return lot;
+}
+
+DangeChouma chouma_zhongjie::dange_chouma(form::Form& form, GridInputs& inputs,
+                                          const std::string& fangxiang) const {
+  const long long nowge = base::to_int(inputs.buyge1);
+  const std::string label = movement(nowge, inputs.choumalen(), fangxiang);
+  const std::string& chuangkou = inputs.context.chuangkou;
   if (label == "上涨") {
-    const std::vector<long long> sell_row = row_chouma(form).fristrow_chouma;
-    return {lot_at(form, sell_row, level_below(nowge, sell_row.size())), label};
+    const std::vector<long long> sell_row = row_chouma(inputs.rows).fristrow_chouma;
+    return {lot_at(form, chuangkou, sell_row, level_below(nowge, sell_row.size())), label};
   }
-  if (label == "下跌") return {lot_at(form, row_chouma(form).secondrow_chouma, nowge), label};
+  if (label == "下跌") {
+    return {lot_at(form, chuangkou, row_chouma(inputs.rows).secondrow_chouma, nowge), label};
+  }
   if (label == "反弹") {
-    return {front_lot(form, form.fantan_chouma, &chouma_data1::jiequ_fantan, "反弹list为空"),
+    return {front_lot(inputs, inputs.fantan_chouma, &chouma_data1::jiequ_fantan, "反弹list为空"),
             label};
   }
   if (label == "回调") {
-    return {front_lot(form, form.huitiao_chouma, &chouma_data1::jiequ_huitiao, "回调list为空"),
+    return {front_lot(inputs, inputs.huitiao_chouma, &chouma_data1::jiequ_huitiao, "回调list为空"),
             label};
   }
   return {};
@@ -157,32 +183,32 @@ DangeChouma chouma_zhongjie::dange_chouma(form::Form& form, const std::string& f
 
 std::string chouma_zhongjie::fantan_or_huitiao(form::Form& form,
                                                const std::string& fangxiang) const {
-  const long long nowge = base::to_int(form.ui.buyge1.text());
-  return movement(nowge, form.choumalen(), fangxiang);
+  return fantan_or_huitiao(GridInputs::read(form), fangxiang);
 }
 
-long long chouma_zhongjie::front_lot(
-    form::Form& form, form::Guarded<std::vector<long long>>& list,
-    std::vector<long long> (chouma_data1::*jiequ)(form::Form&, const std::vector<long long>&) const,
-    const char* empty_line) const {
-  std::vector<long long> lots = list.get();
-  if (lots.empty()) {
+std::string chouma_zhongjie::fantan_or_huitiao(const GridInputs& inputs,
+                                               const std::string& fangxiang) const {
+  const long long nowge = base::to_int(inputs.buyge1);
+  return movement(nowge, inputs.choumalen(), fangxiang);
+}
+
+long long chouma_zhongjie::front_lot(GridInputs& inputs, LotList& list,
+                                     std::vector<long long> (chouma_data1::*jiequ)(
+                                         const GridInputs&, const std::vector<long long>&) const,
+                                     const char* empty_line) const {
+  if (list.lots.empty()) {
     // The outer half of the sell lot row is the lot list itself, without the gap-open lot.
-    const std::vector<long long> sell_row = row_chouma(form).fristrow_chouma;
+    const std::vector<long long> sell_row = row_chouma(inputs.rows).fristrow_chouma;
     const std::vector<long long> lot_list(
         sell_row.begin() + static_cast<std::ptrdiff_t>(sell_row.size() / 2), sell_row.end());
-    const std::vector<long long> cut = (chouma_data1().*jiequ)(form, lot_list);
-    // A list that the fill booking stored meanwhile wins over the one cut here.
-    lots = list.update([&cut](std::vector<long long>& current) {
-      if (current.empty()) current = cut;
-      return current;
-    });
+    list.lots = (chouma_data1().*jiequ)(inputs, lot_list);
+    list.cut = true;
   }
-  if (lots.empty()) {
+  if (list.lots.empty()) {
     std::cout << empty_line << std::endl;
     return 0;
   }
-  return lots.front();
+  return list.lots.front();
 }
 
 }  // namespace gridmodel

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "form/tick.h"
-
 namespace gridmodel {
 
-void index_overrun(form::Form& form, std::string_view label) {
-  form.log(std::string(label) + ",窗口" + form::Tick::chuangkou.get() + " 索引超出");
+void index_overrun(form::Form& form, std::string_view chuangkou, std::string_view label) {
+  form.log(std::string(label) + ",窗口" + std::string(chuangkou) + " 索引超出");
   form.platform.clock().sleep(0.5);
 }
 

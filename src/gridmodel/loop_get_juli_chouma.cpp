@@ -1,15 +1,16 @@
 #include "gridmodel/loop_get_juli_chouma.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "base/number_parse.h"
 #include "base/number_text.h"
+#include "form/grid_state.h"
 #include "gridmodel/celue.h"
 #include "gridmodel/chouma_zhongjie.h"
+#include "gridmodel/grid_inputs.h"
 
 namespace gridmodel {
 
@@ -21,95 +22,132 @@ struct Prices {
   double bid1;
 };
 
-// What one pass shows, gathered before anything is written.
+// What one pass shows and publishes, gathered before anything is written.
 class PassResult {
  public:
-  void show(form::LineEdit& field, std::string text) {
-    fields_.emplace_back(&field, std::move(text));
+  PassResult(const GridInputs& inputs, const Prices& prices, const NowJuli& now) {
+    result_.context = inputs.context;
+    result_.jijia = prices.jijia;
+    result_.ask1 = prices.ask1;
+    result_.bid1 = prices.bid1;
+    result_.sellge1 = base::read_int(inputs.sellge1);
+    result_.buyge1 = base::read_int(inputs.buyge1);
+    result_.now_upjuli = now.now_upjuli;
+    result_.now_diejuli = now.now_diejuli;
   }
-  void show_juli(form::Form& form, double sellge_juli, double buyge_juli) {
-    show(form.ui.sellge_juli, base::num_text(sellge_juli));
-    show(form.ui.buyge_juli, base::num_text(buyge_juli));
+
+  // Trigger distances the pass computed, shown in their fields.
+  void show_juli(double sellge_juli, double buyge_juli) {
+    use_juli(sellge_juli, buyge_juli);
+    shows_juli_ = true;
   }
-  void show_chouma(form::Form& form, long long sellge_chouma, long long buyge_chouma) {
-    show(form.ui.sellge_chouma, base::int_text(sellge_chouma));
-    show(form.ui.buyge_chouma, base::int_text(buyge_chouma));
+  // Trigger distances the user typed: the pass works with them and leaves their fields alone.
+  void use_juli(double sellge_juli, double buyge_juli) {
+    result_.sellge_juli = sellge_juli;
+    result_.buyge_juli = buyge_juli;
   }
-  void show_label(form::Form& form, const std::string& fantanhuitiao) {
-    fantanhuitiao_ = fantanhuitiao;
-    show(form.ui.fantanhuitiao_txt, fantanhuitiao);
+  void show_chouma(long long sellge_chouma, long long buyge_chouma) {
+    result_.sellge_chouma = sellge_chouma;
+    result_.buyge_chouma = buyge_chouma;
   }
-  void show_direction(std::string fangxiang) { fangxiang_ = std::move(fangxiang); }
-  const std::optional<std::string>& direction() const { return fangxiang_; }
+  void show_label(const std::string& fantanhuitiao) { result_.fantanhuitiao = fantanhuitiao; }
+  void show_direction(std::string fangxiang) { result_.fangxiang = std::move(fangxiang); }
+  const std::optional<std::string>& direction() const { return result_.fangxiang; }
 
   // The trading loop reads the direction and then the fields beside it. Every field is written
   // before the direction, and when one of them is about to change the direction is first set
   // to "无": while the pass is being written no direction is shown, so a direction shown is
   // never paired with lots or distances of another pass. A pass that changes no field only
-  // writes its direction, which keeps the window from flickering between quotes.
+  // writes its direction, which keeps the window from flickering between quotes. The result
+  // goes out whole, numbered after the last one.
   void write(form::Form& form) const {
-    const bool changes = std::any_of(fields_.begin(), fields_.end(), [](const auto& field) {
+    const auto fields = shown_fields(form.ui);
+    const bool changes = std::any_of(fields.begin(), fields.end(), [](const auto& field) {
       return field.first->text() != field.second;
     });
-    if (fangxiang_ && changes) form.ui.fangxiang_txt.setText("无");
-    for (const auto& [field, text] : fields_) field->setText(text);
-    if (fantanhuitiao_) form.fantanhuitiao = *fantanhuitiao_;
-    if (fangxiang_) {
-      form.fangxiang = *fangxiang_;
-      form.ui.fangxiang_txt.setText(*fangxiang_);
+    const auto& fangxiang = result_.fangxiang;
+    if (fangxiang && changes) form.ui.fangxiang_txt.setText("无");
+    for (const auto& [field, text] : fields) field->setText(text);
+    if (result_.fantanhuitiao) form.fantanhuitiao = *result_.fantanhuitiao;
+    if (fangxiang) {
+      form.fangxiang = *fangxiang;
+      form.ui.fangxiang_txt.setText(*fangxiang);
     }
+    form.grid_pass.update([this](form::GridPassResult& last) {
+      const std::uint64_t seq = last.seq + 1;
+      last = result_;
+      last.seq = seq;
+    });
   }
 
  private:
-  std::vector<std::pair<form::LineEdit*, std::string>> fields_;
-  std::optional<std::string> fantanhuitiao_;
-  std::optional<std::string> fangxiang_;
+  // The fields this pass writes with their texts, in the order they are written.
+  std::vector<std::pair<form::LineEdit*, std::string>> shown_fields(form::Ui& ui) const {
+    std::vector<std::pair<form::LineEdit*, std::string>> fields{
+        {&ui.now_upjuli, base::num_text(result_.now_upjuli)},
+        {&ui.now_diejuli, base::num_text(result_.now_diejuli)}};
+    if (shows_juli_) {
+      fields.emplace_back(&ui.sellge_juli, base::num_text(*result_.sellge_juli));
+      fields.emplace_back(&ui.buyge_juli, base::num_text(*result_.buyge_juli));
+    }
+    if (result_.sellge_chouma) {
+      fields.emplace_back(&ui.sellge_chouma, base::int_text(*result_.sellge_chouma));
+      fields.emplace_back(&ui.buyge_chouma, base::int_text(*result_.buyge_chouma));
+    }
+    if (result_.fantanhuitiao) fields.emplace_back(&ui.fantanhuitiao_txt, *result_.fantanhuitiao);
+    return fields;
+  }
+
+  form::GridPassResult result_;
+  bool shows_juli_ = false;
 };
 
 class GridPass {
  public:
-  GridPass(form::Form& form, const Prices& prices, const NowJuli& now)
-      : form_(form), prices_(prices), now_(now) {}
+  GridPass(form::Form& form, GridInputs& inputs, const Prices& prices, const NowJuli& now)
+      : form_(form), inputs_(inputs), prices_(prices), now_(now) {}
 
   // "买123_123卖,固定距离": the typed trigger distances, one lot for the direction.
   void guding_one_lot(PassResult& pass) const {
-    const std::string fangxiang = direction(typed_juli());
+    const GeJuli typed = typed_juli(pass);
+    const std::string fangxiang = direction(typed);
     pass.show_direction(fangxiang);
     if (fangxiang != "无") one_lot(fangxiang, pass);
   }
 
   // "买123_321卖,固定距离": the typed trigger distances, the lots of the current level.
   void guding_level_lots(PassResult& pass) const {
-    const std::string fangxiang = direction(typed_juli());
+    const std::string fangxiang = direction(typed_juli(pass));
     pass.show_direction(fangxiang);
     if (fangxiang == "无") return;
-    const GeJuliChouma level = grid_.dange_juli_chouma(form_);
-    pass.show_chouma(form_, level.sellge_chouma, level.buyge_chouma);
+    const GeJuliChouma level = grid_.dange_juli_chouma(form_, inputs_);
+    pass.show_chouma(level.sellge_chouma, level.buyge_chouma);
   }
 
   // "买123_321卖,同步分时": trigger distances and lots of the current level, and the label.
   void tongbu_level_lots(PassResult& pass) const {
-    const GeJuliChouma level = grid_.dange_juli_chouma(form_);
-    pass.show_juli(form_, level.sellge_juli, level.buyge_juli);
-    pass.show_chouma(form_, level.sellge_chouma, level.buyge_chouma);
+    const GeJuliChouma level = grid_.dange_juli_chouma(form_, inputs_);
+    pass.show_juli(level.sellge_juli, level.buyge_juli);
+    pass.show_chouma(level.sellge_chouma, level.buyge_chouma);
     const std::string fangxiang = direction({level.sellge_juli, level.buyge_juli});
     pass.show_direction(fangxiang);
-    pass.show_label(form_, grid_.fantan_or_huitiao(form_, fangxiang));
+    pass.show_label(grid_.fantan_or_huitiao(inputs_, fangxiang));
   }
 
   // "买123_123卖,同步分时": trigger distances of the current level, one lot for the direction.
   void tongbu_one_lot(PassResult& pass) const {
-    const GeJuli level = grid_.dange_juli(form_);
-    pass.show_juli(form_, level.sellge_juli, level.buyge_juli);
+    const GeJuli level = grid_.dange_juli(form_, inputs_);
+    pass.show_juli(level.sellge_juli, level.buyge_juli);
     const std::string fangxiang = direction(level);
     pass.show_direction(fangxiang);
     if (fangxiang != "无") one_lot(fangxiang, pass);
   }
 
  private:
-  GeJuli typed_juli() const {
-    const double sellge_juli = base::to_float(form_.ui.sellge_juli.text());
-    const double buyge_juli = base::to_float(form_.ui.buyge_juli.text());
+  GeJuli typed_juli(PassResult& pass) const {
+    const double sellge_juli = base::to_float(inputs_.sellge_juli);
+    const double buyge_juli = base::to_float(inputs_.buyge_juli);
+    pass.use_juli(sellge_juli, buyge_juli);
     return {sellge_juli, buyge_juli};
   }
 
@@ -120,53 +158,53 @@ class GridPass {
 
   // The one lot of the direction goes into both lot fields.
   void one_lot(const std::string& fangxiang, PassResult& pass) const {
-    const DangeChouma lot = grid_.dange_chouma(form_, fangxiang);
-    pass.show_chouma(form_, lot.shuliang, lot.shuliang);
-    pass.show_label(form_, lot.fantanhuitiao);
+    const DangeChouma lot = grid_.dange_chouma(form_, inputs_, fangxiang);
+    pass.show_chouma(lot.shuliang, lot.shuliang);
+    pass.show_label(lot.fantanhuitiao);
   }
 
   form::Form& form_;
+  GridInputs& inputs_;
   const Prices prices_;
   const NowJuli now_;
   const chouma_zhongjie grid_{};
 };
 
-// Writes the pass unless a fill booking has moved the grid state since the pass noted
-// `generation`, before reading its inputs: such a pass was computed from the base price and
-// grid positions the booking replaced, and its direction would undo the booking's "无". The
-// booking writes under the same lock, so no pass writes while one is half done.
-bool write_if_current(form::Form& form, std::uint64_t generation, const PassResult& pass) {
+// The grid inputs as one booking left them: never half of a booking.
+GridInputs read_inputs(form::Form& form, const form::PassContext& context) {
   std::lock_guard lock(form.grid_state_lock);
-  if (form.grid_generation != generation) return false;
-  pass.write(form);
-  return true;
+  return GridInputs::read(form, context);
 }
 
 }  // namespace
 
-std::optional<std::string> loop_get_juli_chouma(form::Form& form) {
-  const std::uint64_t generation = form.grid_generation;
-  auto& ui = form.ui;
-  const std::string jijia_text = ui.jijia_txt.text();
-  const std::string ask_text = ui.ask1.text();
-  const std::string bid_text = ui.bid1.text();
-  if (ask_text.empty() || bid_text.empty() || jijia_text.empty()) return std::nullopt;
-  const double jijia = base::to_float(jijia_text);
-  const double ask1 = base::to_float(ask_text);
-  const double bid1 = base::to_float(bid_text);
+std::optional<std::string> loop_get_juli_chouma(form::Form& form,
+                                                const form::PassContext& context) {
+  GridInputs inputs = read_inputs(form, context);
+  if (inputs.ask1.empty() || inputs.bid1.empty() || inputs.jijia.empty()) return std::nullopt;
+  const double jijia = base::to_float(inputs.jijia);
+  const double ask1 = base::to_float(inputs.ask1);
+  const double bid1 = base::to_float(inputs.bid1);
   const NowJuli now = chouma_zhongjie().nowjuli(form, jijia, ask1, bid1);
 
-  PassResult pass;
-  pass.show(ui.now_upjuli, base::num_text(now.now_upjuli));
-  pass.show(ui.now_diejuli, base::num_text(now.now_diejuli));
-  const GridPass grid(form, {jijia, ask1, bid1}, now);
-  const std::string celue = form.celue.get();
+  const Prices prices{jijia, ask1, bid1};
+  PassResult pass(inputs, prices, now);
+  const GridPass grid(form, inputs, prices, now);
+  const std::string& celue = inputs.celue;
   if (celue == celue_123_123_guding) grid.guding_one_lot(pass);
   if (celue == celue_123_321_guding) grid.guding_level_lots(pass);
   if (celue == celue_123_321_tongbu) grid.tongbu_level_lots(pass);
   if (celue == celue_123_123_tongbu) grid.tongbu_one_lot(pass);
-  if (!write_if_current(form, generation, pass)) return std::nullopt;
+  const bool written = form::write_if_current(form, context.generation, [&] {
+    pass.write(form);
+    store_cut_lists(form, inputs);
+  });
+  if (!written) return std::nullopt;
   return pass.direction();
+}
+
+std::optional<std::string> loop_get_juli_chouma(form::Form& form) {
+  return loop_get_juli_chouma(form, form::PassContext::read(form));
 }
 
 }  // namespace gridmodel

@@ -30,9 +30,14 @@ std::string speed_text(double now, double reference) {
 }  // namespace
 
 bool pankou_data1::quotation_tick2(form::Form& form, double start_time1) const {
-  const std::string code = form.code.get();
+  return quotation_tick2(form, form::PassContext::read(form), start_time1);
+}
+
+bool pankou_data1::quotation_tick2(form::Form& form, const form::PassContext& context,
+                                   double start_time1) const {
+  const std::string& code = context.code;
   if (base::text_length(code) < 2) {
-    form.log(window_label("pankou_data1.quotation_tick2") + " 代码框不能为空");
+    form.log(window_label("pankou_data1.quotation_tick2", context) + " 代码框不能为空");
     return false;
   }
   const auto record = pankou_data2().gettick(form, code);
@@ -64,6 +69,15 @@ ScreenPrice pankou_data1::pankou_xianjia1(form::Form& form, platform::Handle jub
                                           const capture::Rectangle& xianjia_point,
                                           const std::string& config1,
                                           const std::string& picname1) const {
+  return pankou_xianjia1(form, form::PassContext::read(form), jubin, xianjia_point, config1,
+                         picname1);
+}
+
+ScreenPrice pankou_data1::pankou_xianjia1(form::Form& form, const form::PassContext& context,
+                                          platform::Handle jubin,
+                                          const capture::Rectangle& xianjia_point,
+                                          const std::string& config1,
+                                          const std::string& picname1) const {
   using form::Tick;
   auto& ui = form.ui;
   double p = pankou_data2().pankou_xianjia2(form, jubin, xianjia_point, config1, picname1);
@@ -72,7 +86,7 @@ ScreenPrice pankou_data1::pankou_xianjia1(form::Form& form, platform::Handle jub
   // real reading left; none is made up from 0.0.
   if (p <= 0) return {p, false};
 
-  const std::string quanshang = form.quanshang.get();
+  const std::string& quanshang = context.quanshang;
   if (quanshang == "港股") {
     const auto band = hk_price_step(p);
     if (!band) {
@@ -88,7 +102,7 @@ ScreenPrice pankou_data1::pankou_xianjia1(form::Form& form, platform::Handle jub
     return {p, true};
   }
   if (quanshang == "A股" || quanshang == "美股") {
-    const PriceStep step = screen_price_step(form.code.get());
+    const PriceStep step = screen_price_step(context.code);
     p = base::round_exact(p, step.decimals);
     Tick::xianjia = p;
     Tick::ask1 = base::round_exact(p + step.step, step.decimals);
@@ -109,22 +123,23 @@ void pankou_data1::pankou_askbid(form::Form& form, platform::Handle jubin,
                                  const std::string& picname2) const {
   using form::Tick;
   auto& ui = form.ui;
+  const form::PassContext context = form::PassContext::read(form);
   const auto [ask, bid] = pankou_data2().pankou_askbid2(form, jubin, askpoint, bidpoint, config1,
                                                         config2, picname1, picname2);
   // A side that was not read is no price: a pair with it would pass the check below and give a
   // last price made up from nothing.
   if (ask <= 0 || bid <= 0) {
-    form.log(window_label("pankou_data1.pankou_askbid") + " ask1或bid1没有识别出来");
+    form.log(window_label("pankou_data1.pankou_askbid", context) + " ask1或bid1没有识别出来");
     return;
   }
   Tick::ask1 = ask;
   Tick::bid1 = bid;
   if (std::abs(ask - bid) > kMostSpread) {
-    form.log(window_label("pankou_data1.pankou_askbid") + " ask1与bid1查值过大ask1:" +
+    form.log(window_label("pankou_data1.pankou_askbid", context) + " ask1与bid1查值过大ask1:" +
              base::num_text(ask) + "   bid1:" + base::num_text(bid) + ",识别出的结果错误");
     return;
   }
-  const std::string quanshang = form.quanshang.get();
+  const std::string& quanshang = context.quanshang;
   if (quanshang == "港股") {
     if (const auto band = hk_price_step(ask)) {
       Tick::xianjia = base::round_exact(ask - band->step, band->decimals);
@@ -134,7 +149,7 @@ void pankou_data1::pankou_askbid(form::Form& form, platform::Handle jubin,
     ui.nowprice_txt.setText(base::num_text(Tick::xianjia));
     set_offset_prices(form, ask, bid, 3, kScreenOffsetLength);
   } else if (quanshang == "A股" || quanshang == "美股") {
-    const PriceStep step = screen_price_step(form.code.get());
+    const PriceStep step = screen_price_step(context.code);
     Tick::xianjia = base::round_exact(ask - step.step, step.decimals);
     set_offset_prices(form, ask, bid, step.decimals, kScreenOffsetLength);
     ui.nowprice_txt.setText(base::num_text(Tick::xianjia));

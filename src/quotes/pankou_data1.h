@@ -5,6 +5,7 @@
 
 #include "capture/jietu_data2.h"
 #include "form/form.h"
+#include "form/pass_context.h"
 #include "platform/handle.h"
 #include "platform/quote_feed.h"
 
@@ -31,6 +32,9 @@ class pankou_data1 {
   // characters, or none from `gettick`. Throws base::ValueError for an offset text that is no
   // number (after the price fields are written).
   bool quotation_tick2(form::Form& form, double start_time1) const;
+  // The same for the code and window of the pass's context.
+  bool quotation_tick2(form::Form& form, const form::PassContext& context,
+                       double start_time1) const;
 
   // Shows one web quote as a pass does, for the code it was asked for: average price, then,
   // when a loop start is given and 1 s has passed since it, the tick row and the one-minute
@@ -49,6 +53,10 @@ class pankou_data1 {
   ScreenPrice pankou_xianjia1(form::Form& form, platform::Handle jubin,
                               const capture::Rectangle& xianjia_point, const std::string& config1,
                               const std::string& picname1) const;
+  // The same for the market and code of the pass's context.
+  ScreenPrice pankou_xianjia1(form::Form& form, const form::PassContext& context,
+                              platform::Handle jubin, const capture::Rectangle& xianjia_point,
+                              const std::string& config1, const std::string& picname1) const;
 
   // Reads the best ask and bid from two rectangles; when both were read and lie at most 0.7
   // apart, derives the last price one step below the ask and publishes it (for "港股" with the

@@ -25,8 +25,9 @@ void pankou_zhongjie::getpankou(form::Form& form, platform::Handle jubin, std::u
   const double t1 = clock.now();
   form.start_time1 = t1;
   const auto one_pass = [&] {
-    if (!loop_paqu(form, t1, jubin)) return false;
-    loop_get_juli_chouma(form);
+    const auto context = form::PassContext::read(form);
+    if (!loop_paqu(form, context, t1, jubin)) return false;
+    loop_get_juli_chouma(form, context);
     return true;
   };
   while (form.loops.go_on(LoopKind::price, run)) {
@@ -35,43 +36,44 @@ void pankou_zhongjie::getpankou(form::Form& form, platform::Handle jubin, std::u
   }
 }
 
-bool pankou_zhongjie::loop_paqu(form::Form& form, double t1, platform::Handle jubin) const {
-  if (form.ui.paqu.isChecked()) return pankou_data1().quotation_tick2(form, t1);
-  const auto read = screen_quote(form, jubin);
+bool pankou_zhongjie::loop_paqu(form::Form& form, const form::PassContext& context, double t1,
+                                platform::Handle jubin) const {
+  if (form.ui.paqu.isChecked()) return pankou_data1().quotation_tick2(form, context, t1);
+  const auto read = screen_quote(form, context, jubin);
+  const std::string label = window_label("pankou_zhongjie.loop_paqu", context);
   if (!read) {
-    form.log(window_label("pankou_zhongjie.loop_paqu") + " " + form.quanshang.get() +
-             "此时没有现价坐标");
+    form.log(label + " " + context.quanshang + "此时没有现价坐标");
     return false;
   }
-  if (!read->published) form.log(window_label("pankou_zhongjie.loop_paqu") + " 没有读到现价");
+  if (!read->published) form.log(label + " 没有读到现价");
   return read->published;
 }
 
-void pankou_zhongjie::loop_get_juli_chouma(form::Form& form) const {
-  gridmodel::loop_get_juli_chouma(form);
+void pankou_zhongjie::loop_get_juli_chouma(form::Form& form,
+                                           const form::PassContext& context) const {
+  gridmodel::loop_get_juli_chouma(form, context);
 }
 
 YiciQuote pankou_zhongjie::getpankou_yici(form::Form& form, platform::Handle jubin) const {
+  const auto context = form::PassContext::read(form);
   if (form.ui.paqu.isChecked()) {
-    const std::string code = form.code.get();
+    const std::string& code = context.code;
     const auto record = pankou_data2().gettick(form, code);
     if (!record) return {};
     pankou_data1().show_quote(form, code, *record, std::nullopt);
     return {record->close, 0.0};
   }
-  const auto read = screen_quote(form, jubin);
+  const auto read = screen_quote(form, context, jubin);
   return {std::nullopt, read ? read->price : 0.0};
 }
 
 std::optional<ScreenPrice> pankou_zhongjie::screen_quote(form::Form& form,
+                                                         const form::PassContext& context,
                                                          platform::Handle jubin) const {
-  const std::string quanshang = form.quanshang.get();
-  const std::string chuangkou = form::Tick::chuangkou.get();
-  const std::string code = form.code.get();
-  const auto point = xianjia_point(quanshang, form.platform.clock().local_time());
+  const auto point = xianjia_point(context.quanshang, form.platform.clock().local_time());
   if (!point) return std::nullopt;
-  return pankou_data1().pankou_xianjia1(form, jubin, *point, capture::kPriceConfig,
-                                        xianjia_picname(chuangkou, code));
+  return pankou_data1().pankou_xianjia1(form, context, jubin, *point, capture::kPriceConfig,
+                                        xianjia_picname(context.chuangkou, context.code));
 }
 
 }  // namespace quotes

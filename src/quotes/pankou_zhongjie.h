@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "form/form.h"
+#include "form/pass_context.h"
 #include "platform/handle.h"
 #include "quotes/pankou_data1.h"
 
@@ -30,12 +31,14 @@ class pankou_zhongjie {
   // screen path.
   void getpankou(form::Form& form, platform::Handle jubin, std::uint64_t run) const;
 
-  // One quote pass: the web quote while `paqu` is ticked, else the price the second client
-  // shows. False when it got no fresh quote; the reason is in the log.
-  bool loop_paqu(form::Form& form, double t1, platform::Handle jubin) const;
+  // One quote pass for the market, window number and code of the pass's context: the web quote
+  // while `paqu` is ticked, else the price the second client shows. False when it got no fresh
+  // quote; the reason is in the log.
+  bool loop_paqu(form::Form& form, const form::PassContext& context, double t1,
+                 platform::Handle jubin) const;
 
-  // One grid pass on the prices just shown.
-  void loop_get_juli_chouma(form::Form& form) const;
+  // One grid pass on the prices just shown, for the same context.
+  void loop_get_juli_chouma(form::Form& form, const form::PassContext& context) const;
 
   // One quote on the caller's thread: the web quote while `paqu` is ticked (its price fields
   // and offset prices; no tick row), else the price read off the trade panel `jubin` for
@@ -46,7 +49,8 @@ class pankou_zhongjie {
  private:
   // The screen path: the reading of the last price at the market's rectangle for the local
   // time; nothing when the market has no rectangle then.
-  std::optional<ScreenPrice> screen_quote(form::Form& form, platform::Handle jubin) const;
+  std::optional<ScreenPrice> screen_quote(form::Form& form, const form::PassContext& context,
+                                          platform::Handle jubin) const;
 };
 
 }  // namespace quotes

@@ -33,6 +33,21 @@ TEST(SelectionHandlers, WindowCodeEntryIsSplitAtEveryUnderscore) {
   }
 }
 
+// A grid pass begun for one code or market must not publish once another is chosen.
+TEST(SelectionHandlers, ChoosingACodeOrMarketMovesTheGridGeneration) {
+  Started s;
+  auto& f = *s.form;
+  const std::uint64_t before = f.grid_generation;
+  f.ui.chuangkou_combox.clear();
+  f.ui.chuangkou_combox.addItems({"3_600001_B", "x_y"});
+  EXPECT_EQ(f.code.get(), "600001");
+  const std::uint64_t after_code = f.grid_generation;
+  EXPECT_GT(after_code, before);
+  f.ui.quanshang_combox.setCurrentIndex(1);
+  EXPECT_EQ(f.quanshang.get(), "港股");
+  EXPECT_GT(f.grid_generation, after_code);
+}
+
 TEST(SelectionHandlers, CodeTableShowsExactlyTheNewMarketsList) {
   Started s(true, false);
   s.folder.write("data/A股/code/codelist.txt", "1_600000_A\n2_600001_B\n3_600002_C\n");

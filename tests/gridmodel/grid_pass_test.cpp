@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/number_parse.h"
 #include "grid_fixture.h"
 #include "gridmodel/celue.h"
 #include "gridmodel/loop_get_juli_chouma.h"
@@ -39,9 +40,82 @@ class GridPass : public GridTest {
   }
 
   void strategy(std::string_view celue) { form.celue = std::string(celue); }
+
+  // The published result is the pass whose texts the widgets show: every field it holds
+  // matches its widget, and a field it lacks is one the pass left alone.
+  void expect_published_as_shown(const form::GridPassResult& pass) {
+    const auto number = [](const form::LineEdit& field) { return base::to_float(field.text()); };
+    EXPECT_EQ(pass.jijia, number(ui.jijia_txt));
+    EXPECT_EQ(pass.ask1, number(ui.ask1));
+    EXPECT_EQ(pass.bid1, number(ui.bid1));
+    EXPECT_EQ(pass.sellge1, base::read_int(ui.sellge1.text()));
+    EXPECT_EQ(pass.buyge1, base::read_int(ui.buyge1.text()));
+    EXPECT_EQ(pass.now_upjuli, number(ui.now_upjuli));
+    EXPECT_EQ(pass.now_diejuli, number(ui.now_diejuli));
+    ASSERT_TRUE(pass.fangxiang);
+    EXPECT_EQ(*pass.fangxiang, ui.fangxiang_txt.text());
+    ASSERT_TRUE(pass.sellge_juli && pass.buyge_juli);
+    EXPECT_EQ(*pass.sellge_juli, number(ui.sellge_juli));
+    EXPECT_EQ(*pass.buyge_juli, number(ui.buyge_juli));
+    if (pass.sellge_chouma) {
+      EXPECT_EQ(*pass.sellge_chouma, number(ui.sellge_chouma));
+      EXPECT_EQ(*pass.buyge_chouma, number(ui.buyge_chouma));
+    }
+    if (pass.fantanhuitiao) {
+      EXPECT_EQ(*pass.fantanhuitiao, ui.fantanhuitiao_txt.text());
+    }
+    EXPECT_EQ(pass.context.code, form.code.get());
+    EXPECT_EQ(pass.context.chuangkou, "3");
+  }
 };
 
 using Fields = std::map<std::string, std::string>;
+
+TEST_F(GridPass, PublishesEachPassWholeAndNumbered) {
+  form.code = "600000";
+  ui.sellge_juli.setText("1.50");
+  ui.buyge_juli.setText("-1.5");
+  struct Case {
+    std::string_view celue;
+    long long position;
+    const char *ask, *bid;
+    bool lots;   // the pass computes lots
+    bool label;  // and a label
+  } cases[] = {
+      {gridmodel::celue_123_123_guding, 3, "10.16", "10.15", true, true},
+      {gridmodel::celue_123_123_guding, 3, "10.05", "10.04", false, false},
+      {gridmodel::celue_123_321_guding, 4, "9.85", "9.84", true, false},
+      {gridmodel::celue_123_321_tongbu, 2, "10.06", "10.05", true, true},
+      {gridmodel::celue_123_123_tongbu, 3, "9.93", "9.92", true, true},
+      {gridmodel::celue_123_123_tongbu, 6, "9.93", "9.92", false, false},
+  };
+  std::uint64_t seq = form.grid_pass.get().seq;
+  for (const Case& c : cases) {
+    strategy(c.celue);
+    set_positions(c.position, c.position);
+    quote("10", c.ask, c.bid);
+    loop_get_juli_chouma(form);
+    const form::GridPassResult pass = form.grid_pass.get();
+    EXPECT_EQ(pass.seq, ++seq) << c.celue;
+    EXPECT_EQ(pass.sellge_chouma.has_value(), c.lots) << c.celue;
+    EXPECT_EQ(pass.fantanhuitiao.has_value(), c.label) << c.celue;
+    expect_published_as_shown(pass);
+  }
+  // Typed distances are worked with as read and left as typed.
+  EXPECT_EQ(ui.sellge_juli.text(), "0.0");
+  strategy(gridmodel::celue_123_123_guding);
+  ui.sellge_juli.setText("1.50");
+  loop_get_juli_chouma(form);
+  EXPECT_EQ(ui.sellge_juli.text(), "1.50");
+  EXPECT_EQ(form.grid_pass.get().sellge_juli, 1.5);
+
+  // A pass that stops at its guard or fails publishes nothing.
+  quote("10", "", "10.0");
+  loop_get_juli_chouma(form);
+  quote("abc", "10.0", "10.0");
+  EXPECT_THROW(loop_get_juli_chouma(form), base::ValueError);
+  EXPECT_EQ(form.grid_pass.get().seq, seq + 1);
+}
 
 TEST_F(GridPass, GuardWritesNothing) {
   strategy(gridmodel::celue_123_321_tongbu);

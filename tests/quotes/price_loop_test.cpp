@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "form/tick.h"
-#include "gridmodel/celue.h"
 #include "platform/http_quote_feed.h"
 #include "platform/sim/sim_market.h"
 #include "platform/sim/sim_quote_server.h"
@@ -35,24 +34,8 @@ bool eventually(const std::function<bool()>& condition) {
 class PriceLoop : public ::testing::Test {
  protected:
   PriceLoop() {
-    Tick::chuangkou = "3";
-    form.quanshang = "A股";
-    form.code = "600000";
-    form.celue = std::string(gridmodel::celue_123_123_guding);
-    ui.paqu.setChecked(true);
-    ui.jijia_txt.setText("10.0");
-    ui.sellge_juli.setText("1.0");
-    ui.buyge_juli.setText("-1.0");
-    ui.chouma.setText("100,200,300");
-    ui.choumafangda.setText("1");
-    form.fangda_chouma = std::vector<long long>{100, 200, 300};
-    ui.sellge1.setText("3");
-    ui.buyge1.setText("3");
+    quotes_test::trade_600000(form);
     form.fantan_chouma = std::vector<long long>{5};
-    ui.fangxiang_txt.textChanged.connect([this](const std::string& text) {
-      std::lock_guard lock(mutex_);
-      if (directions_.empty() || directions_.back() != text) directions_.push_back(text);
-    });
   }
 
   void start_running(platform::Handle trade_huasheng = 0) {
@@ -88,17 +71,13 @@ class PriceLoop : public ::testing::Test {
     EXPECT_EQ(ui.fangxiang_txt.text(), "无");
   }
 
-  std::vector<std::string> directions() {
-    std::lock_guard lock(mutex_);
-    return directions_;
-  }
+  std::vector<std::string> directions() { return directions_.get(); }
 
   quotes_test::QuotesForm form;
   form::Ui& ui = form.ui;
 
  private:
-  std::mutex mutex_;
-  std::vector<std::string> directions_;
+  quotes_test::ShownTexts directions_{ui.fangxiang_txt};
 };
 
 TEST_F(PriceLoop, MovesAcrossGridLevelsOverTheLocalQuoteServer) {
@@ -187,10 +166,7 @@ TEST_F(PriceLoop, FailedGridPassStopsTheLoop) {
 TEST_F(PriceLoop, FailedScreenReadingStopsTheLoop) {
   quotes_test::ScriptedOcr ocr;
   form.use_ocr(ocr);
-  const auto panel = form.sim().start_huasheng(1, "港股")->handles().trades.at(0);
-  form.quanshang = "港股";
-  form.code = "00700";
-  ui.paqu.setChecked(false);
+  const auto panel = quotes_test::screen_quotes(form, "港股", "00700");
   ui.jijia_txt.setText("380");
   ocr.set("385.2");
   start_running(panel);

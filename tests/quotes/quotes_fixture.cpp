@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/tick.h"
+#include "gridmodel/celue.h"
 #include "platform/keyboard.h"
 #include "platform/window_system.h"
 
@@ -21,6 +22,21 @@ platform::LocalTime ManualClock::local_time() {
 void ManualClock::advance(double seconds) {
   std::lock_guard lock(mutex_);
   now_ += seconds;
+}
+
+void ManualClock::sleep(double seconds) {
+  advance(seconds);
+  std::function<void()> hook;
+  {
+    std::lock_guard lock(mutex_);
+    hook = on_sleep_;
+  }
+  if (hook) hook();
+}
+
+void ManualClock::on_sleep(std::function<void()> hook) {
+  std::lock_guard lock(mutex_);
+  on_sleep_ = std::move(hook);
 }
 
 void ManualClock::set_local_time(int hour, int minute) {
@@ -125,6 +141,48 @@ platform::QuoteRecord record(double close, double now, double ask1, double bid1,
   r.date = "2024-01-02";
   r.time = "10:15:30";
   return r;
+}
+
+platform::Handle screen_quotes(QuotesForm& form, const std::string& market,
+                               const std::string& code) {
+  const auto panel = form.sim().start_huasheng(1, market)->handles().trades.at(0);
+  form.quanshang = market;
+  form.code = code;
+  form.ui.paqu.setChecked(false);
+  return panel;
+}
+
+void typed_grid(form::Form& form) {
+  auto& ui = form.ui;
+  form.celue = std::string(gridmodel::celue_123_123_guding);
+  ui.sellge_juli.setText("1.0");
+  ui.buyge_juli.setText("-1.0");
+  ui.chouma.setText("100,200,300");
+  ui.choumafangda.setText("1");
+  form.fangda_chouma = std::vector<long long>{100, 200, 300};
+  ui.sellge1.setText("3");
+  ui.buyge1.setText("3");
+}
+
+void trade_600000(form::Form& form) {
+  form::Tick::chuangkou = "3";
+  form.quanshang = "A股";
+  form.code = "600000";
+  form.ui.paqu.setChecked(true);
+  form.ui.jijia_txt.setText("10.0");
+  typed_grid(form);
+}
+
+ShownTexts::ShownTexts(form::LineEdit& field) {
+  field.textChanged.connect([this](const std::string& text) {
+    std::lock_guard lock(mutex_);
+    if (texts_.empty() || texts_.back() != text) texts_.push_back(text);
+  });
+}
+
+std::vector<std::string> ShownTexts::get() const {
+  std::lock_guard lock(mutex_);
+  return texts_;
 }
 
 }  // namespace quotes_test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,13 +21,16 @@ class ManualClock : public platform::Clock {
  public:
   double now() override;
   platform::LocalTime local_time() override;
-  void sleep(double seconds) override { advance(seconds); }
+  void sleep(double seconds) override;
 
   void advance(double seconds);
   void set_local_time(int hour, int minute);
+  // Runs after every pause, on the pausing thread: a test's way into the middle of a pass.
+  void on_sleep(std::function<void()> hook);
 
  private:
   std::mutex mutex_;
+  std::function<void()> on_sleep_;
   double now_ = 1.7e9;
   platform::LocalTime local_{10, 0, 0};
 };
@@ -116,6 +120,30 @@ class QuotesForm : public form::Form {
 // Loads a code into a trade panel of the simulated HK/US client, as a user types it.
 void load_code(platform::sim::SimPlatform& sim, platform::Handle trade_panel,
                const std::string& code);
+
+// The HK/US client started with one trade panel for `market`, and `market` and `code` chosen
+// with screen quotes (`paqu` unticked); gives the trade panel.
+platform::Handle screen_quotes(QuotesForm& form, const std::string& market,
+                               const std::string& code);
+
+// The grid of the trading tests: strategy "买123_123卖,固定距离" with typed trigger distances of
+// 1 % either way, three lots of 100, 200 and 300 with the grid position at their middle.
+void typed_grid(form::Form& form);
+
+// A form set for automatic trading of 600000 in window 3 on web quotes, on that grid around the
+// base price 10.0.
+void trade_600000(form::Form& form);
+
+// The texts a field showed, in order, from whichever thread set them.
+class ShownTexts {
+ public:
+  explicit ShownTexts(form::LineEdit& field);
+  std::vector<std::string> get() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> texts_;
+};
 
 // A quote record with the prices that matter here; the rest as a service would fill them.
 platform::QuoteRecord record(double close, double now, double ask1, double bid1,

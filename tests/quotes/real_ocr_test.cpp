@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "form/tick.h"
-#include "gridmodel/celue.h"
 #include "quotes/pankou_zhongjie.h"
 #include "quotes_fixture.h"
 
@@ -53,15 +52,8 @@ TEST_F(RealOcr, UsPriceAtTheRectangleOfTheHour) {
 
 TEST_F(RealOcr, PriceLoopTradesOnTheScreenPrice) {
   const auto panel = show("港股", "00700", 385.2);
-  form.celue = std::string(gridmodel::celue_123_123_guding);
+  quotes_test::typed_grid(form);
   ui.jijia_txt.setText("380");
-  ui.sellge_juli.setText("1.0");
-  ui.buyge_juli.setText("-1.0");
-  ui.chouma.setText("100,200,300");
-  ui.choumafangda.setText("1");
-  form.fangda_chouma = std::vector<long long>{100, 200, 300};
-  ui.sellge1.setText("3");
-  ui.buyge1.setText("3");
   Tick::xianjia_kaiguan = true;
   form.loops.start(form::LoopKind::price, [&](std::uint64_t run) {
     quotes::pankou_zhongjie().getpankou(form, panel, run);
