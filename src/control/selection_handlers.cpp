@@ -57,7 +57,7 @@ void myForm::chuangkou_Changed() {
 
 void myForm::xitong_combox_Changed() {
   allstop();
-  ui.messbox.clear();
+  if (!starting_) ui.messbox.clear();
   xitong = ui.xitong_combox.currentText();
   size_df = settings::save_zhongjie().read_jubin_size(*this);
   point_df = settings::save_zhongjie().read_point_csv(*this);

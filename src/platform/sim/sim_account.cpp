@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/whole_numbers.h"
+
 namespace platform::sim {
 
 long long to_milli(double amount) { return std::llround(amount * 1000.0); }
@@ -79,12 +81,13 @@ long long SimAccount::max_buy(double price) const {
 std::optional<std::uint64_t> SimAccount::place(const std::string& code, Side side, double price,
                                                long long quantity) {
   const long long price_milli = to_milli(price);
-  if (code.empty() || price_milli <= 0 || quantity <= 0) return std::nullopt;
+  // An order worth more than any account holds is refused, so its fill never wraps the cash.
+  const auto amount = base::checked_product(price_milli, quantity);
+  if (code.empty() || price_milli <= 0 || quantity <= 0 || !amount) return std::nullopt;
   std::lock_guard lock(mutex_);
   if (side == Side::buy) {
-    const long long amount = price_milli * quantity;
-    if (amount > cash_milli_ - frozen_milli_) return std::nullopt;
-    frozen_milli_ += amount;
+    if (*amount > cash_milli_ - frozen_milli_) return std::nullopt;
+    frozen_milli_ += *amount;
   } else {
     Holding& h = holding_locked(code);
     if (quantity > h.sellable) return std::nullopt;
