@@ -92,17 +92,19 @@ Finding run_script(const DriverSetup& setup, const std::string& script) {
   Finding finding;
   finding.err = io.read("err");
 
-  // A client layout that a saved table made unreadable is the driver's way of refusing the
-  // command; any other status 2 is a line this generator should not have written.
-  const bool refused_layout =
-      status == 2 && finding.err.find("no readable A股 size and point tables") != std::string::npos;
+  // The driver refuses a command that needs tables the script made unreadable or empty; any
+  // other status 2 is a line this generator should not have written.
+  const bool refused =
+      status == 2 &&
+      (finding.err.find("no readable A股 size and point tables") != std::string::npos ||
+       finding.err.find("the point table has no row") != std::string::npos);
   if (!status) {
     finding.what = "hang: no exit within " + std::to_string(setup.time_limit.count()) + " s";
   } else if (*status < 0) {
     finding.what = "crash: signal " + std::to_string(-*status);
   } else if (sanitizer_report(finding.err)) {
     finding.what = "sanitizer report";
-  } else if (*status != 0 && !refused_layout) {
+  } else if (*status != 0 && !refused) {
     finding.what = "exit status " + std::to_string(*status);
   } else if (entries_outside_own_folders(program.path()) != before) {
     finding.what = "a file outside data/ and picture/ was made or removed";

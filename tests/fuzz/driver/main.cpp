@@ -40,7 +40,8 @@ struct Options {
 
 bool parse(int argc, char** argv, Options& o) {
   if (argc < 2) return false;
-  o.setup.driver = argv[1];
+  // The driver starts in a working folder of its own.
+  o.setup.driver = std::filesystem::absolute(argv[1]);
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     const std::string value = argv[i + 1];

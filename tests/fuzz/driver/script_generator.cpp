@@ -1,5 +1,6 @@
 #include "script_generator.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -9,21 +10,24 @@ namespace driver_fuzz {
 
 namespace {
 
-// The widget names of each kind, as the window has them.
+// Widget names by kind.
 struct Widgets {
   std::vector<std::string> edits, combos, checks, buttons, all;
-
-  Widgets() {
-    form::Ui ui;
-    ui.forEach([this](form::Widget& w) {
-      all.push_back(w.objectName());
-      if (dynamic_cast<form::LineEdit*>(&w)) edits.push_back(w.objectName());
-      if (dynamic_cast<form::ComboBox*>(&w)) combos.push_back(w.objectName());
-      if (dynamic_cast<form::CheckBox*>(&w)) checks.push_back(w.objectName());
-      if (dynamic_cast<form::PushButton*>(&w)) buttons.push_back(w.objectName());
-    });
-  }
 };
+
+// Every widget of the window.
+Widgets window_widgets() {
+  Widgets widgets;
+  form::Ui ui;
+  ui.forEach([&widgets](form::Widget& w) {
+    widgets.all.push_back(w.objectName());
+    if (dynamic_cast<form::LineEdit*>(&w)) widgets.edits.push_back(w.objectName());
+    if (dynamic_cast<form::ComboBox*>(&w)) widgets.combos.push_back(w.objectName());
+    if (dynamic_cast<form::CheckBox*>(&w)) widgets.checks.push_back(w.objectName());
+    if (dynamic_cast<form::PushButton*>(&w)) widgets.buttons.push_back(w.objectName());
+  });
+  return widgets;
+}
 
 // Texts a user, a pasted cell or a damaged file could put into a field. The driver splits a
 // line at blanks, so a text is one word or several.
@@ -97,7 +101,16 @@ const std::vector<std::string> kHostile = {
 
 class Generator {
  public:
-  explicit Generator(std::uint64_t seed) : rng_(seed) {}
+  // Each script works a few widgets of each kind only, so that the texts it sets meet the
+  // buttons that use them far more often than a pick from the whole window would.
+  explicit Generator(std::uint64_t seed) : rng_(seed) {
+    static const Widgets window = window_widgets();
+    widgets_.edits = few(window.edits);
+    widgets_.combos = few(window.combos);
+    widgets_.checks = few(window.checks);
+    widgets_.buttons = few(window.buttons);
+    widgets_.all = window.all;
+  }
 
   std::string script(int commands) {
     std::string out;
@@ -115,6 +128,12 @@ class Generator {
   template <typename T>
   const T& pick(const std::vector<T>& items) {
     return items[static_cast<std::size_t>(number(0, static_cast<int>(items.size()) - 1))];
+  }
+
+  std::vector<std::string> few(std::vector<std::string> names) {
+    std::shuffle(names.begin(), names.end(), rng_);
+    names.resize(std::min(names.size(), static_cast<std::size_t>(number(2, 8))));
+    return names;
   }
 
   std::string text() {
