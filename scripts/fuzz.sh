@@ -3,8 +3,8 @@
 # (built here when missing). A finding fails the run; its input is kept in build-asan/fuzz/.
 #   ZOLVANE_FUZZ_SECONDS          seconds for each fuzz target (default 30, all at once)
 #   ZOLVANE_DRIVER_FUZZ_SEED      first seed of the driver fuzzer (default 1)
-#   ZOLVANE_DRIVER_FUZZ_SCRIPTS   at most this many scripts (default 400)
-#   ZOLVANE_DRIVER_FUZZ_SECONDS   and at most this long (default 240)
+#   ZOLVANE_DRIVER_FUZZ_SCRIPTS   at most this many scripts (default 4000)
+#   ZOLVANE_DRIVER_FUZZ_SECONDS   and at most this long (default 180)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sanitizer-env.sh
@@ -39,7 +39,7 @@ for i in "${!pids[@]}"; do
 done
 
 build-asan/bin/zolvane-driver-fuzz build-asan/bin/zolvane-script \
-  --seed "${ZOLVANE_DRIVER_FUZZ_SEED:-1}" --scripts "${ZOLVANE_DRIVER_FUZZ_SCRIPTS:-400}" \
-  --seconds "${ZOLVANE_DRIVER_FUZZ_SECONDS:-240}" --jobs "$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))" \
+  --seed "${ZOLVANE_DRIVER_FUZZ_SEED:-1}" --scripts "${ZOLVANE_DRIVER_FUZZ_SCRIPTS:-4000}" \
+  --seconds "${ZOLVANE_DRIVER_FUZZ_SECONDS:-180}" --jobs "$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))" \
   --keep "$out" || failed=1
 exit "$failed"
