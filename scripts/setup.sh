@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what zolvane needs to build, run and test on Debian; does nothing when all is there.
+# Installs what zolvane needs to build, run and test on Debian, and the packages named as
+# arguments; does nothing when all is there.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libcpp-httplib-dev libssl-dev zlib1g-dev
   libfreetype-dev libpugixml-dev fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth
+  "$@"
 )
 
 missing=()

@@ -106,6 +106,9 @@ Table from_csv(std::string_view text) {
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
+  // Opening a FIFO blocks until a writer comes, and a device like /dev/zero never ends.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -113,10 +116,27 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
   return bytes;
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr unsigned long long kTemporaryNumbers = 1000000000;
+
+bool is_atomic_temporary(const std::filesystem::path& path) {
+  const std::u8string file_name = path.filename().u8string();
+  const std::string name(file_name.begin(), file_name.end());
+  const auto mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
+  return !digits.empty() && digits.size() <= 9 &&
+         digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
   thread_local std::mt19937_64 rng{std::random_device{}()};
   std::filesystem::path tmp = path;
-  tmp += ".tmp" + std::to_string(rng() % 1000000000);
+  tmp += std::string(kTemporaryMark) + std::to_string(rng() % kTemporaryNumbers);
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -137,6 +157,19 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
     return false;
   }
   return true;
+}
+
+void remove_atomic_leftovers(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> leftovers;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code type_ec;
+    if (it->is_regular_file(type_ec) && is_atomic_temporary(it->path())) {
+      leftovers.push_back(it->path());
+    }
+  }
+  for (const auto& path : leftovers) std::filesystem::remove(path, ec);
 }
 
 }  // namespace base

@@ -55,10 +55,15 @@ Table from_csv(std::string_view text);
 // The records of CSV text as plain field lists, for readers that handle headers themselves.
 std::vector<std::vector<std::string>> csv_records(std::string_view text);
 
-// Whole-file helpers. read_file gives nothing when the file cannot be read.
+// Whole-file helpers; every file the program reads is read by read_file. It gives nothing when
+// the path is no regular file (a folder, a FIFO, a device) or cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 // Writes to a temporary file in the same folder and renames it into place, so a crash never
 // leaves a half-written file. False when it could not be written.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+// Removes the temporary files of write_file_atomic's naming ("<name>.tmp<digits>") anywhere
+// below `folder`: a process killed during a write leaves one behind, and nothing else would
+// ever remove it.
+void remove_atomic_leftovers(const std::filesystem::path& folder);
 
 }  // namespace base

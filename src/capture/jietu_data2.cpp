@@ -1,11 +1,13 @@
 #include "capture/jietu_data2.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <random>
 #include <system_error>
 
 #include "base/text.h"
+#include "base/whole_numbers.h"
 #include "capture/bmp_file.h"
 
 namespace capture {
@@ -40,6 +42,17 @@ bool write_bytes(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 }  // namespace
+
+std::optional<Rectangle> moved(const Rectangle& rect, const std::array<long long, 4>& by) {
+  if (rect.size() < 4) return std::nullopt;
+  Rectangle out;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const long long value = rect[i] + by[i];
+    if (!base::is_pixel_number(value)) return std::nullopt;
+    out.push_back(static_cast<int>(value));
+  }
+  return out;
+}
 
 std::string safe_picture_name(const std::string& picname) {
   std::string out;
@@ -81,9 +94,22 @@ std::optional<CaptureFile> jietu_data2::winShot(form::Form& form, platform::Hand
     form.log("jietu_dta2.winShot,坐标为空");
     return std::nullopt;
   }
-  const platform::Rect rect{point[0], point[1], point[2], point[3]};
-  if (rect.width() <= 0 || rect.height() <= 0) {
+  const platform::Rect asked{point[0], point[1], point[2], point[3]};
+  if (asked.x2 <= asked.x1 || asked.y2 <= asked.y1) {
     form.log("jietu_dta2.winShot,坐标无面积" + rect_text(point));
+    return std::nullopt;
+  }
+  const auto window = form.platform.capture().window_area(jubin);
+  if (!window) {
+    form.log("jietu_dta2.winShot,截图失败,句柄" + std::to_string(jubin));
+    return std::nullopt;
+  }
+  // Only what the window shows can be read, and a rectangle from a table is no promise of a
+  // size: cut it to the window before any pixel is asked for.
+  const platform::Rect rect{std::max(asked.x1, window->x1), std::max(asked.y1, window->y1),
+                            std::min(asked.x2, window->x2), std::min(asked.y2, window->y2)};
+  if (rect.width() <= 0 || rect.height() <= 0) {
+    form.log("jietu_dta2.winShot,坐标在窗口外" + rect_text(point));
     return std::nullopt;
   }
   const auto image = form.platform.capture().grab(jubin, rect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,11 @@ namespace capture {
 // A rectangle [x1, y1, x2, y2] in the coordinates of the whole window, frame included; x2 and
 // y2 lie just outside. Entries after the fourth are ignored.
 using Rectangle = std::vector<int>;
+
+// The first four numbers of `rect` moved by `by`, element by element; nothing when `rect` has
+// fewer than four or a moved number leaves base::kMaxPixels, so that no table value, however
+// large, wraps a rectangle around.
+std::optional<Rectangle> moved(const Rectangle& rect, const std::array<long long, 4>& by);
 
 // One capture on disk. The OCR engine reads it from a file of its own, so that readings running
 // at the same time never read each other's picture; once the reading is done with it (when this
@@ -39,10 +45,10 @@ class CaptureFile {
 // Window capture.
 class jietu_data2 {
  public:
-  // Copies `point` of window `jubin` into a capture file (24-bit bitmap content, whatever the
-  // ".png" name says). Nothing, with one log line, when the handle is not above 50000, the
-  // rectangle has fewer than four numbers or no area, the window cannot be drawn or the file
-  // cannot be written.
+  // Copies `point` of window `jubin`, cut to the window, into a capture file (24-bit bitmap
+  // content, whatever the ".png" name says). Nothing, with one log line, when the handle is not
+  // above 50000, the rectangle has fewer than four numbers or no area inside the window, the
+  // window cannot be drawn or the file cannot be written.
   static std::optional<CaptureFile> winShot(form::Form& form, platform::Handle jubin,
                                             const Rectangle& point, const std::string& picname);
 };

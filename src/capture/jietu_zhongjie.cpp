@@ -14,15 +14,16 @@ namespace {
 // Handles up to this value are refused before anything is captured.
 
 // The cell `pianyi` away from `cell`; nothing, with a log line, when either has fewer than
-// four numbers.
+// four numbers or the cell lies beyond any screen.
 std::optional<Rectangle> offset_cell(form::Form& form, const std::string& who,
                                      const Rectangle& cell, const Rectangle& pianyi) {
   if (cell.size() < 4 || pianyi.size() < 4) {
     form.log(who + ",坐标或偏移不足4个数");
     return std::nullopt;
   }
-  return Rectangle{cell[0] + pianyi[0], cell[1] + pianyi[1], cell[2] + pianyi[2],
-                   cell[3] + pianyi[3]};
+  const auto shifted = moved(cell, {pianyi[0], pianyi[1], pianyi[2], pianyi[3]});
+  if (!shifted) form.log(who + ",坐标加偏移超出屏幕");
+  return shifted;
 }
 
 std::optional<long long> whole_number(form::Form& form, const std::string& who,

@@ -32,8 +32,13 @@ std::optional<Rectangle> point_data2::weituopoint3(form::Form& form, platform::H
     return std::nullopt;
   }
   if (codepoint.size() < 4) return std::nullopt;
-  const Rectangle cell{codepoint[0], codepoint[1] + row * hanggao, codepoint[2],
-                       codepoint[3] + row * hanggao};
+  const long long dy = static_cast<long long>(row) * hanggao;
+  const auto row_cell = moved(codepoint, {0, dy, 0, dy});
+  if (!row_cell) {
+    form.log("point_data2.weituopoint3,第" + std::to_string(row + 1) + "行超出屏幕");
+    return std::nullopt;
+  }
+  const Rectangle& cell = *row_cell;
   const auto reading = jietu_zhongjie::jie_text(form, jubin, cell, picname, config);
   if (form.ui.codetest_cb.isChecked()) {
     form.log("要查的code:" + code + ",第" + std::to_string(row + 1) +

@@ -1,20 +1,18 @@
 #include "capture/point_zhongjie.h"
 
 #include <cmath>
-#include <limits>
 
 #include "base/errors.h"
 #include "base/number_parse.h"
 #include "base/text.h"
+#include "base/whole_numbers.h"
 
 namespace capture {
 
 namespace {
 
-int to_int_checked(long long value, const std::string& what) {
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    throw base::ValueError("number out of range: " + what);
-  }
+int pixel_number(long long value, const std::string& what) {
+  if (!base::is_pixel_number(value)) throw base::ValueError("number out of range: " + what);
   return static_cast<int>(value);
 }
 
@@ -23,23 +21,23 @@ int to_int_checked(long long value, const std::string& what) {
 std::vector<int> point_numbers(const std::string& text) {
   std::vector<int> numbers;
   for (const std::string& piece : base::split(base::trim(text), ",")) {
-    numbers.push_back(to_int_checked(base::to_int(piece), piece));
+    numbers.push_back(pixel_number(base::to_int(piece), piece));
   }
   return numbers;
 }
 
 int row_height(const RowHeight& hanggao) {
   if (const auto* whole = std::get_if<long long>(&hanggao)) {
-    return to_int_checked(*whole, std::to_string(*whole));
+    return pixel_number(*whole, std::to_string(*whole));
   }
   if (const auto* real = std::get_if<double>(&hanggao)) {
-    if (!std::isfinite(*real) || std::fabs(*real) > std::numeric_limits<int>::max()) {
+    if (!std::isfinite(*real) || std::fabs(*real) > static_cast<double>(base::kMaxPixels)) {
       throw base::ValueError("row height out of range: " + std::to_string(*real));
     }
     return static_cast<int>(std::trunc(*real));
   }
   const auto& text = std::get<std::string>(hanggao);
-  return to_int_checked(base::to_int(text), text);
+  return pixel_number(base::to_int(text), text);
 }
 
 Rows point_zhongjie::weituo_codepoint(form::Form& form, platform::Handle jubin,

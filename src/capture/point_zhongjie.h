@@ -38,8 +38,9 @@ class point_zhongjie {
 };
 
 // The whole numbers of a text of numbers separated by commas; base::ValueError for an empty
-// piece or one that is no whole number.
+// piece or one that is no whole number or lies beyond base::kMaxPixels.
 std::vector<int> point_numbers(const std::string& text);
+// The row height within base::kMaxPixels, or base::ValueError.
 int row_height(const RowHeight& hanggao);
 
 }  // namespace capture

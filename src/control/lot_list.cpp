@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/number_parse.h"
 #include "base/number_text.h"
 #include "base/text.h"
+#include "base/whole_numbers.h"
 #include "control/myform.h"
 
 namespace control {
@@ -19,7 +21,9 @@ void myForm::choumalen_init() {
     // Parse everything before storing anything: a bad piece leaves the old list and positions.
     const long long factor = base::to_int(multiplier);
     for (const auto& piece : base::split(ui.chouma.text(), ",")) {
-      lots.push_back(base::to_int(piece) * factor);
+      const auto lot = base::checked_product(base::to_int(piece), factor);
+      if (!lot) throw base::ValueError("lot out of range: " + piece + "*" + multiplier);
+      lots.push_back(*lot);
     }
   }
   const std::string len = base::int_text(static_cast<long long>(lots.size()));

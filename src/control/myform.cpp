@@ -1,5 +1,6 @@
 #include "control/myform.h"
 
+#include "base/table.h"
 #include "form/tick.h"
 #include "form/ui_file.h"
 #include "gridmodel/celue.h"
@@ -15,6 +16,7 @@ myForm::~myForm() { close(); }
 
 void myForm::construct() {
   form::load_ui_file(basepath / "my.ui", ui);
+  base::remove_atomic_leftovers(basepath / "data");
 
   ui.quanshang_combox.addItems({"A股", "港股", "美股"});
   ui.xitong_combox.addItems({"3440_1440", "2560_1440", "1920_1080"});
@@ -38,6 +40,7 @@ void myForm::construct() {
   wire();
 
   ui.window.setGeometry(1000, 26, 608, 417);
+  starting_ = false;
 }
 
 void myForm::close() {

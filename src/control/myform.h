@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 
 #include "control/handler_thread.h"
@@ -46,6 +47,10 @@ class myForm : public form::Form {
  private:
   void construct();
   void wire();
+
+  // Until the window opens, what the start-up steps log stays in the log: the selection
+  // handlers that empty it run during start-up too.
+  std::atomic<bool> starting_{true};
 };
 
 }  // namespace control

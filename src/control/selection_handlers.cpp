@@ -63,7 +63,7 @@ void myForm::chuangkou_Changed() {
 
 void myForm::xitong_combox_Changed() {
   allstop();
-  ui.messbox.clear();
+  if (!starting_) ui.messbox.clear();
   xitong = ui.xitong_combox.currentText();
   size_df = read_shown_size_table(*this);
   point_df = read_shown_point_table(*this);

@@ -8,6 +8,7 @@
 
 #include "base/number_parse.h"
 #include "base/text.h"
+#include "base/whole_numbers.h"
 #include "discovery/findhwnd.h"
 #include "form/tick.h"
 
@@ -18,17 +19,17 @@ using platform::Handle;
 namespace {
 
 // The size in column `col` of row 0 of the size table: "width,height", blanks allowed around
-// each number. An unreadable cell (missing, empty, not two whole numbers) gives nothing and
-// one log line, and its search then finds nothing.
+// each number. An unreadable cell (missing, empty, not two whole numbers within the pixels of a
+// screen) gives nothing and one log line, and its search then finds nothing.
 std::optional<PixelSize> size_cell(form::Form& form, const base::Table& sizes, std::size_t col) {
   const std::optional<std::string> cell =
       sizes.rows() > 0 && col < sizes.cols() ? sizes.at(0, col) : std::nullopt;
   if (cell) {
     const auto pieces = base::split(*cell, ",");
     if (pieces.size() == 2) {
-      const auto width = base::read_int(pieces[0]);
-      const auto height = base::read_int(pieces[1]);
-      if (width && height) return PixelSize{static_cast<int>(*width), static_cast<int>(*height)};
+      const auto width = base::read_pixel_number(pieces[0]);
+      const auto height = base::read_pixel_number(pieces[1]);
+      if (width && height) return PixelSize{*width, *height};
     }
   }
   form.log("init.bugudinsize:尺寸表第" + std::to_string(col) +

@@ -4,6 +4,8 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "base/table.h"
+
 namespace form {
 
 namespace {
@@ -73,13 +75,17 @@ bool widget_class_fits(const Widget& model, const std::string& qt_class) {
 }
 
 void load_ui_file(const std::filesystem::path& path, Ui& ui) {
+  const auto text = base::read_file(path);
+  if (!text) throw UiFileError("cannot load " + path.string() + ": not a readable file");
+  load_ui_text(*text, path.string(), ui);
+}
+
+void load_ui_text(std::string_view text, const std::string& name, Ui& ui) {
   pugi::xml_document doc;
-  const auto parsed = doc.load_file(path.c_str());
-  if (!parsed) {
-    throw UiFileError("cannot load " + path.string() + ": " + parsed.description());
-  }
+  const auto parsed = doc.load_buffer(text.data(), text.size());
+  if (!parsed) throw UiFileError("cannot load " + name + ": " + parsed.description());
   const auto top = doc.child("ui").child("widget");
-  if (!top) throw UiFileError(path.string() + " holds no widget");
+  if (!top) throw UiFileError(name + " holds no widget");
 
   std::map<std::string, pugi::xml_node> widgets;
   for (auto node : top.select_nodes(".//widget")) {
@@ -95,7 +101,7 @@ void load_ui_file(const std::filesystem::path& path, Ui& ui) {
     apply(it->second, model);
   });
   if (!missing.empty()) {
-    throw UiFileError(path.string() + " lacks widgets of the right kind:" + missing);
+    throw UiFileError(name + " lacks widgets of the right kind:" + missing);
   }
   for (auto prop : top.children("property")) {
     if (std::string(prop.attribute("name").value()) != "geometry") continue;

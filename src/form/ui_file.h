@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "form/ui.h"
 
@@ -22,5 +23,7 @@ bool widget_class_fits(const Widget& model, const std::string& qt_class);
 // UiFileError when the file is missing or unreadable, or when a model has no widget of its
 // name and kind.
 void load_ui_file(const std::filesystem::path& path, Ui& ui);
+// The same for the file's text; `name` names it in the error.
+void load_ui_text(std::string_view text, const std::string& name, Ui& ui);
 
 }  // namespace form

@@ -45,6 +45,9 @@ class ScreenCapture {
   // window's device context gives there. Nothing when the window cannot be drawn (it does not
   // exist) or the rectangle has no area.
   virtual std::optional<Image> grab(Handle window, const Rect& rect) = 0;
+  // The whole window in its own coordinates, {0, 0, width, height}, frame included: what a
+  // grab can show of it. Nothing when the window does not exist.
+  virtual std::optional<Rect> window_area(Handle window) = 0;
 };
 
 }  // namespace platform

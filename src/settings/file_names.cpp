@@ -28,7 +28,7 @@ bool is_reserved_device(std::string_view name) {
 }  // namespace
 
 bool usable_name(std::string_view name) {
-  if (name == "." || name == "..") return false;
+  if (name.empty() || name == "." || name == "..") return false;
   constexpr std::string_view kForbidden = "\\/:*?\"<>|";
   for (const char c : name) {
     if (is_control(c) || kForbidden.find(c) != std::string_view::npos) return false;

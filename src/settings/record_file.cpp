@@ -24,4 +24,20 @@ std::vector<std::map<std::string, std::string>> record_file_values(std::string_v
   return result;
 }
 
+std::vector<std::pair<std::string, std::string>> record_file_fields(std::string_view text) {
+  const auto records = base::csv_records(text);
+  std::vector<std::pair<std::string, std::string>> fields;
+  if (records.empty()) return fields;
+  const auto& header = records[0];
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    for (std::size_t r = records.size() - 1; r >= 1; --r) {
+      if (c < records[r].size()) {
+        fields.emplace_back(header[c], records[r][c]);
+        break;
+      }
+    }
+  }
+  return fields;
+}
+
 }  // namespace settings

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace settings {
@@ -17,5 +18,9 @@ std::string record_file_text(const std::vector<std::string>& names,
 // lines are skipped; a record shorter than the header lacks the names it has no value for, and
 // values beyond the header are dropped.
 std::vector<std::map<std::string, std::string>> record_file_values(std::string_view text);
+
+// The fields of such a text in header order, each with the value a reader ends up with (that of
+// the last record that has one); a field no record has a value for is left out.
+std::vector<std::pair<std::string, std::string>> record_file_fields(std::string_view text);
 
 }  // namespace settings

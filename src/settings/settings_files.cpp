@@ -57,7 +57,7 @@ std::optional<std::filesystem::path> settings_file(form::Form& form, std::string
                                                    std::string_view extension) {
   std::filesystem::path file = form.basepath / "data";
   for (const std::string_view folder : folders) {
-    if (folder.empty() || !usable_name(folder)) {
+    if (!usable_name(folder)) {
       form.log(line(label, "名称不能用作文件名:" + shown_name(folder)));
       return std::nullopt;
     }
@@ -91,9 +91,7 @@ void save_file(form::Form& form, std::string_view label, const std::filesystem::
 
 std::optional<std::string> load_file(form::Form& form, std::string_view label,
                                      const std::filesystem::path& file) {
-  std::error_code ec;
-  std::optional<std::string> text;
-  if (std::filesystem::is_regular_file(file, ec)) text = base::read_file(file);
+  std::optional<std::string> text = base::read_file(file);
   if (!text) {
     form.log(line(label, "读取失败:" + path_text(file)));
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "settings/widget_fields.h"
 
+#include <algorithm>
+
 #include "settings/record_file.h"
 #include "settings/settings_files.h"
 
@@ -16,6 +18,17 @@ void save_widget_fields(form::Form& form, std::string_view label, const std::fil
   for (const TextField& field : fields.texts) {
     names.emplace_back(field.key);
     values.push_back((form.ui.*field.widget).text());
+  }
+  // Grid settings and trade settings share a folder, and with their default names one file:
+  // the other kind's fields in it stay, after this kind's own, as they stood.
+  if (path_exists(file)) {
+    if (const auto text = load_file(form, label, file)) {
+      for (auto& [name, value] : record_file_fields(*text)) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+        names.push_back(std::move(name));
+        values.push_back(std::move(value));
+      }
+    }
   }
   save_file(form, label, file, record_file_text(names, values));
 }

@@ -1,6 +1,7 @@
 #include "base/table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/errors.h"
 #include "support/program_folder.h"
@@ -47,6 +48,41 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporary) {
   EXPECT_EQ(entries, 2);  // picture/ and x.csv
   EXPECT_FALSE(base::write_file_atomic(folder / "missing" / "x.csv", "y"));
   EXPECT_FALSE(base::read_file(folder / "absent").has_value());
+}
+
+// A kill during a write leaves the temporary file behind; only files of the writer's own naming
+// are taken for such leftovers.
+TEST(Files, LeftoversOfAtomicWritesAreRemovedAndNothingElse) {
+  testing_support::ProgramFolder folder(false, false);
+  const auto data = folder / "data";
+  const std::vector<std::string> leftovers = {"x.csv.tmp123",
+                                              "A股/shezhi/600000/1.txt.tmp999999999"};
+  const std::vector<std::string> kept = {"x.csv",           "notes.tmp", "x.tmp12a",
+                                         "x.tmp1234567890", ".tmp5",     "A股/shezhi/600000/1.txt"};
+  for (const auto& name : leftovers) folder.write("data/" + name, "half");
+  for (const auto& name : kept) folder.write("data/" + name, "whole");
+  folder.write("picture/y.csv.tmp7", "not below data");
+  base::remove_atomic_leftovers(data);
+  for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder / "picture/y.csv.tmp7"));
+  base::remove_atomic_leftovers(folder / "absent");  // nothing to do, nothing thrown
+}
+
+// A FIFO would block the reader until some writer comes, and /dev/zero never ends: the one
+// file reader reads regular files only, whatever the name or a link says.
+TEST(Files, OnlyARegularFileIsRead) {
+  testing_support::ProgramFolder folder(false, false);
+  const auto fifo = folder / "fifo.csv";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto zero = folder / "zero.csv";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  for (const auto& path : {fifo, zero, folder / "picture"}) {
+    EXPECT_FALSE(base::read_file(path).has_value()) << path;
+  }
+  ASSERT_TRUE(base::write_file_atomic(folder / "real.csv", "a"));
+  std::filesystem::create_symlink(folder / "real.csv", folder / "link.csv");
+  EXPECT_EQ(base::read_file(folder / "link.csv"), "a");
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ TEST_F(CaptureFileTest, RefusesWithOneLineAndWritesNothing) {
       {50001, {10, 20, 30}, "jietu_dta2.winShot,坐标为空"},
       {50001, {10, 20, 10, 45}, "jietu_dta2.winShot,坐标无面积[10, 20, 10, 45]"},
       {50001, {10, 20, 30, 5}, "jietu_dta2.winShot,坐标无面积[10, 20, 30, 5]"},
+      {50001,
+       {-2147483647, 1000, 2147483647, 2147483647},
+       "jietu_dta2.winShot,坐标在窗口外[-2147483647, 1000, 2147483647, 2147483647]"},
+      {50001, {2000, 10, 2100, 40}, "jietu_dta2.winShot,坐标在窗口外[2000, 10, 2100, 40]"},
+      {50001, {-50, -50, 0, 10}, "jietu_dta2.winShot,坐标在窗口外[-50, -50, 0, 10]"},
   };
   for (const Case& c : cases) {
     form.ui.messbox.clear();
@@ -105,6 +110,19 @@ TEST_F(CaptureFileTest, RefusesWithOneLineAndWritesNothing) {
   }
   EXPECT_TRUE(capture->grabbed().empty());
   EXPECT_TRUE(form.pictures().empty());
+}
+
+// A cell from a table is no promise of a size: only the part inside the window is asked for, so
+// a huge cell never makes a huge image.
+TEST_F(CaptureFileTest, ARectangleIsCutToTheWindowBeforeAnythingIsGrabbed) {
+  capture->area = {0, 0, 200, 100};
+  const auto shot = jietu_data2::winShot(form, 50001, {1, 1, 100000, 100000}, "abc");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(capture->grabbed(), (std::vector<platform::Rect>{{1, 1, 200, 100}}));
+  const auto image = read_bmp(*base::read_file(shot->path()));
+  EXPECT_EQ(image.width, 199);
+  EXPECT_EQ(image.height, 99);
+  EXPECT_TRUE(form.log_lines().empty());
 }
 
 TEST_F(CaptureFileTest, AWindowThatCannotBeDrawnGivesNothingAndKeepsTheOlderCapture) {

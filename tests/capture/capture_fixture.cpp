@@ -40,6 +40,11 @@ std::optional<platform::Image> CoordinateCapture::grab(platform::Handle,
   return image;
 }
 
+std::optional<platform::Rect> CoordinateCapture::window_area(platform::Handle) {
+  if (fail) return std::nullopt;
+  return area;
+}
+
 std::vector<platform::Rect> CoordinateCapture::grabbed() const {
   std::lock_guard lock(mutex_);
   return grabbed_;

@@ -38,8 +38,11 @@ class CellPainter : public platform::sim::WindowPainter {
 class CoordinateCapture : public platform::ScreenCapture {
  public:
   std::optional<platform::Image> grab(platform::Handle window, const platform::Rect& rect) override;
+  std::optional<platform::Rect> window_area(platform::Handle window) override;
   std::vector<platform::Rect> grabbed() const;
   bool fail = false;
+  // Every window is this large.
+  platform::Rect area{0, 0, 2000, 1000};
 
  private:
   mutable std::mutex mutex_;

@@ -49,6 +49,18 @@ TEST_F(LocatorTest, RowRectanglesMoveDownByTheRowHeight) {
   EXPECT_EQ(capture->grabbed(), (std::vector<platform::Rect>{{10, 66, 55, 82}}));
 }
 
+// A row far down a long list with a large row height lies beyond any screen: it is not
+// wrapped round to a rectangle somewhere else.
+TEST_F(LocatorTest, ARowBeyondAnyScreenIsNotReadAndSaysSo) {
+  ocr->otherwise = "600000";
+  const Rows rows = point_zhongjie::weituo_codepoint(form, 60000, "600000", {10, 26, 55, 42},
+                                                     {30000}, 100000, kDigits, names(1));
+  EXPECT_TRUE(rows.empty());
+  EXPECT_TRUE(capture->grabbed().empty());
+  EXPECT_EQ(form.log_lines(),
+            std::vector<std::string>{"point_data2.weituopoint3,第30001行超出屏幕"});
+}
+
 TEST_F(LocatorTest, ReadsAsManyRowsAsBothListsNameAndAtMost11) {
   EXPECT_TRUE(orders("600000", {}, 3).empty());
   EXPECT_TRUE(orders("600000", {0, 1}, 0).empty());

@@ -40,6 +40,18 @@ TEST_F(ParsersTest, RowHeights) {
   EXPECT_THROW(capture::row_height(std::string("26.9")), base::ValueError);
 }
 
+// No screen is larger than base::kMaxPixels: a row height or position beyond it would overflow
+// the rectangles made from it, so it is refused when it is read.
+TEST_F(ParsersTest, NumbersBeyondAnyScreenAreRefused) {
+  EXPECT_EQ(capture::row_height(100000LL), 100000);
+  EXPECT_EQ(capture::point_numbers("-100000,100000"), (std::vector<int>{-100000, 100000}));
+  for (const capture::RowHeight& bad :
+       std::vector<capture::RowHeight>{2147483647LL, -100001LL, 1e6, std::string("2147483647")}) {
+    EXPECT_THROW(capture::row_height(bad), base::ValueError);
+  }
+  EXPECT_THROW(capture::point_numbers("1,1,100001,5"), base::ValueError);
+}
+
 TEST_F(ParsersTest, BadTextsFailAsAWhole) {
   for (const std::string bad : {"", "8,34,", "8,,34", "8.5,3", "a,b", "99999999999"}) {
     SCOPED_TRACE(bad);

@@ -123,6 +123,13 @@ TEST_F(ReadersTest, OffsetCellsAreTheCodeCellPlusTheOffset) {
   EXPECT_EQ(capture->grabbed(), (std::vector<platform::Rect>{{184, 34, 228, 58}}));
 }
 
+TEST_F(ReadersTest, AnOffsetCellBeyondAnyScreenIsNotCaptured) {
+  EXPECT_FALSE(jietu_zhongjie::jie_zonggu(form, 60000, {8, 34, 58, 2147483600}, {0, 0, 0, 100}, "z",
+                                          kDigits));
+  EXPECT_TRUE(capture->grabbed().empty());
+  EXPECT_EQ(lines(), std::vector<std::string>{"jietu_zhongjie.jie_zonggu,坐标加偏移超出屏幕"});
+}
+
 TEST_F(ReadersTest, WholeNumbersReadOrNothing) {
   struct Case {
     std::string reading;

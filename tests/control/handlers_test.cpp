@@ -188,18 +188,41 @@ TEST(LotList, IsBuiltFromTheLotTextsAndResetsTheGridPosition) {
   EXPECT_EQ(f.fangda_chouma.get(), (std::vector<long long>{100, 200}));
 }
 
-TEST(LotList, ABadPieceChangesNothing) {
+// A piece that does not read, or a lot and factor whose product leaves the range of a whole
+// number (it would wrap into a lot of the wrong size or sign), change nothing.
+TEST(LotList, ABadPieceOrAProductOutOfRangeChangesNothing) {
   Started s;
   auto& f = *s.form;
   f.ui.chouma.setText("100,200");
   f.ui.choumafangda.setText("1");
   f.choumalen_init();
-  for (const char* bad : {"100,,200", "100,", "abc", ""}) {
-    f.ui.chouma.setText(bad);
-    EXPECT_THROW(f.choumalen_init(), base::ValueError) << bad;
-    EXPECT_EQ(f.fangda_chouma.get(), (std::vector<long long>{100, 200})) << bad;
-    EXPECT_EQ(f.ui.sellge1.text(), "2") << bad;
+  const struct {
+    const char* lots;
+    const char* factor;
+  } cases[] = {
+      {"100,,200", "1"},
+      {"100,", "1"},
+      {"abc", "1"},
+      {"", "1"},
+      {"100,200", "-9223372036854775808"},
+      {"99999999999", "99999999999"},
+      {"1,2", "4611686018427387904"},
+      {"-1", "-9223372036854775808"},
+  };
+  for (const auto& c : cases) {
+    f.ui.chouma.setText(c.lots);
+    f.ui.choumafangda.setText(c.factor);
+    EXPECT_THROW(f.choumalen_init(), base::ValueError) << c.lots << " * " << c.factor;
+    EXPECT_EQ(f.fangda_chouma.get(), (std::vector<long long>{100, 200})) << c.lots;
+    EXPECT_EQ(f.ui.sellge1.text(), "2") << c.lots;
   }
+
+  // The products at the ends of the range still make a list.
+  f.ui.chouma.setText("1,-1");
+  f.ui.choumafangda.setText("-9223372036854775807");
+  f.choumalen_init();
+  EXPECT_EQ(f.fangda_chouma.get(),
+            (std::vector<long long>{-9223372036854775807LL, 9223372036854775807LL}));
 }
 
 TEST(Close, StopsEveryLoopAndWaitsForTheWorkers) {

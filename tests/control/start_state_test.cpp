@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/errors.h"
@@ -61,6 +63,23 @@ TEST(StartState, NoDataFolderStillOpensTheWindow) {
   EXPECT_FALSE(f.ui.messbox.lines().empty());  // the size and point readers say what is missing
 }
 
+// A code list that cannot be read opens the window with an empty list: the line that says why
+// must still be in the log then, while a later change of resolution empties it as before.
+TEST(StartState, ALineAStartStepWroteIsInTheLogWhenTheWindowOpens) {
+  Started s(true, false);
+  s.folder.write("data/A股/code/codelist.txt", "1_600000_\xB9\xA4\n");
+  s.start();
+  auto& f = *s.form;
+  EXPECT_EQ(f.ui.chuangkou_combox.count(), 0);
+  const auto lines = f.ui.messbox.lines();
+  const std::string line = "save_data1.read_code2,文件不是UTF-8编码:" +
+                           (s.folder / "data/A股/code/codelist.txt").string();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << base::join(lines, "\n");
+
+  f.ui.xitong_combox.setCurrentIndex(0);
+  EXPECT_TRUE(f.ui.messbox.lines().empty()) << base::join(f.ui.messbox.lines(), "\n");
+}
+
 TEST(StartState, TheFirstCodeListEntryIsSelected) {
   Started s(true, false);
   s.folder.write("data/A股/code/codelist.txt", "1_600000_ABC\n2_000001_XYZ\n");
@@ -103,10 +122,37 @@ TEST(StartState, AStoredGridSettingWhoseLotsCannotBeBuiltStillOpensTheWindow) {
   EXPECT_EQ(s.form->fangda_chouma.get(), (std::vector<long long>{100, 200}));
 }
 
+TEST(StartState, AStoredGridSettingWhoseLotsOverflowOpensTheWindowWithOneLine) {
+  Started s;
+  s.form->ui.chouma.setText("99999999999");
+  s.form->ui.choumafangda.setText("99999999999");
+  s.form->ui.savewangge_btn.click();
+  s.form.reset();
+  ASSERT_NO_THROW(s.start());
+  auto& f = *s.form;
+  EXPECT_EQ(f.choumalen(), 0);
+  EXPECT_EQ(f.ui.messbox.lines().back(),
+            "choumalen_init,lot out of range: 99999999999*99999999999");
+}
+
+TEST(StartState, TheStartRemovesWhatAKilledSaveLeftBehind) {
+  Started s(true, false);
+  s.folder.write("data/A股/shezhi/600000/1.txt.tmp4711", "kongnum,du");
+  s.start();
+  EXPECT_FALSE(std::filesystem::exists(s.folder / "data/A股/shezhi/600000/1.txt.tmp4711"));
+  EXPECT_TRUE(std::filesystem::exists(s.folder / "data/A股/code/codelist.txt"));
+}
+
 TEST(StartState, AMissingOrIncompleteLayoutFileStopsTheStart) {
   Started missing(true, false);
   std::filesystem::remove(missing.folder / "my.ui");
   EXPECT_THROW(missing.start(), form::UiFileError);
+
+  // A layout file that is a FIFO would block the start for ever.
+  Started fifo(true, false);
+  std::filesystem::remove(fifo.folder / "my.ui");
+  ASSERT_EQ(mkfifo((fifo.folder / "my.ui").c_str(), 0600), 0);
+  EXPECT_THROW(fifo.start(), form::UiFileError);
 
   Started lacking(true, false);
   std::string ui = lacking.folder.read("my.ui");

@@ -128,6 +128,14 @@ TEST_F(FirstClientLookup, AnUnreadableSizeCellEmptiesOnlyItsSearch) {
   form.ui.messbox.clear();
   lookup("1");
   EXPECT_EQ(log().front(), "init.bugudinsize:尺寸表第4列不是宽,高:空");
+
+  // A size beyond any screen is no size: it would wrap when cut to a pixel count.
+  sizes.set(0, 4, "2147483647,2147483647");
+  form.size_df = sizes;
+  form.ui.messbox.clear();
+  lookup("1");
+  EXPECT_EQ(log().front(), "init.bugudinsize:尺寸表第4列不是宽,高:2147483647,2147483647");
+  EXPECT_EQ(form.panel_trade, 0);
 }
 
 TEST_F(FirstClientLookup, TooFewPanelsForTheWindowNumberSetNoPanelHandle) {

@@ -68,19 +68,24 @@ TEST(StartState, FirstStartWithoutDataFolderOpensWithNoCodeAndTheTableReadersLin
   EXPECT_EQ(shown["code_tb"].find_first_not_of(" |", header.size()), std::string::npos)
       << shown["code_tb"];
   const std::string readers =
-      "save.data1.read_jubin_size2:读取路径不存在 | show_data1.show_point_totable:df为空 | "
+      "读取codelist 路径不存在:" + (folder.path() / "data/A股/code/codelist.txt").string() +
+      " | save.data1.read_jubin_size2:读取路径不存在 | show_data1.show_point_totable:df为空 | "
       "save.data1.read_point_csv2:读取路径不存在 | show_data1.show_point_totable:df为空";
   EXPECT_EQ(shown["messbox"].rfind(readers, 0), 0u) << shown["messbox"];
 }
 
-TEST(StartState, FirstStartWithoutDataFolderLogsOnlyTheTableReaders) {
+// The window opens with an empty code list and the line that says why (the start's own lines
+// are not emptied by the selection handlers it runs), then the table readers' lines.
+TEST(StartState, FirstStartWithoutDataFolderLogsTheCodeListAndTheTableReaders) {
   const testing_support::ProgramFolder folder(true, false);
   const auto result = run_script(folder.path(), "log\n");
   EXPECT_EQ(result.out,
-            "save.data1.read_jubin_size2:读取路径不存在\n"
-            "show_data1.show_point_totable:df为空\n"
-            "save.data1.read_point_csv2:读取路径不存在\n"
-            "show_data1.show_point_totable:df为空\n");
+            "读取codelist 路径不存在:" + (folder.path() / "data/A股/code/codelist.txt").string() +
+                "\n"
+                "save.data1.read_jubin_size2:读取路径不存在\n"
+                "show_data1.show_point_totable:df为空\n"
+                "save.data1.read_point_csv2:读取路径不存在\n"
+                "show_data1.show_point_totable:df为空\n");
 }
 
 TEST(StartState, MissingLayoutFileEndsWithStatusOne) {

@@ -28,12 +28,13 @@ TEST(FileNames, RefusesWhatCouldLeaveItsFolderOrNameADevice) {
   const std::vector<std::string> bad_names = {
       "..",   ".",    "../x", "..\\x",   "a/b",  "a\\b",   "c:",   "a*",
       "a?",   "a\"b", "a<b",  "a>b",     "a|b",  "a\nb",   "a\tb", std::string("a\0b", 3),
-      "\x7F", "CON",  "con",  "Nul.txt", "aux.", "PRN .x", "COM1", "lpt9.log"};
+      "\x7F", "CON",  "con",  "Nul.txt", "aux.", "PRN .x", "COM1", "lpt9.log",
+      ""};
   for (const std::string& bad : bad_names) {
     EXPECT_FALSE(settings::usable_name(bad)) << bad;
   }
-  for (const char* good : {"", "600000", "BILI", "g 1 ", "...a", "a.b", "CONX", "COM0", "COM10",
-                           "LPT", "网格一", ".hidden"}) {
+  for (const char* good : {"600000", "BILI", "g 1 ", "...a", "a.b", "CONX", "COM0", "COM10", "LPT",
+                           "网格一", ".hidden"}) {
     EXPECT_TRUE(settings::usable_name(good)) << good;
   }
   EXPECT_EQ(settings::shown_name("a\nb\x01"), "a?b?");
@@ -98,6 +99,22 @@ TEST(PathSafety, BadNamesAreRefusedBeforeTheFileSystemIsTouched) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(f.files(), expected) << bad;
   }
+}
+
+// An empty lot-table index would name the file ".txt", which the lot-row reader refuses to
+// read: a save under it would be lost work.
+TEST(PathSafety, AnEmptyLotTableIndexIsRefusedByEveryOperationThatNamesAFileWithIt) {
+  Fixture f;
+  const auto before = f.files();
+  fill_every_saved_widget(f, "1_600000_A");
+  f.form.ui.lanindex.setText("");
+  save_zhongjie().save_lan(f.form);
+  save_zhongjie().save_shezhi(f.form);
+  save_zhongjie().read_shezhi(f.form);
+  EXPECT_EQ(f.log(), (std::vector<std::string>{"save_data1.save_lan_tb2,名称不能用作文件名:",
+                                               "save_data1.save_shezhi2,名称不能用作文件名:",
+                                               "save_data1.read_shezhi2,名称不能用作文件名:"}));
+  EXPECT_EQ(f.files(), before);
 }
 
 TEST(PathSafety, SavesMakeEveryMissingFolderAndWriteInTheSameCall) {

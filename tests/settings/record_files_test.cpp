@@ -55,7 +55,7 @@ TEST(TradeSettings, FileBytesInKeyOrder) {
 
 TEST(TradeSettings, RoundTripRestoresEveryTextAndBoxIncludingTheTriggerDistances) {
   Fixture f;
-  f.form.ui.lanindex.setText("");  // the file ".txt"
+  f.form.ui.lanindex.setText("7");
   for (const bool ticked : {true, false}) {
     const auto saved = type_texts(f, kTradeTexts, ticked ? "a" : "b");
     f.form.ui.zidin_.setChecked(ticked);
@@ -69,7 +69,7 @@ TEST(TradeSettings, RoundTripRestoresEveryTextAndBoxIncludingTheTriggerDistances
     EXPECT_EQ(f.form.ui.zidin_.isChecked(), ticked);
     EXPECT_EQ(f.form.ui.zonggutest_cb.isChecked(), !ticked);
   }
-  EXPECT_TRUE(f.has("data/A股/shezhi/600000/.txt"));
+  EXPECT_TRUE(f.has("data/A股/shezhi/600000/7.txt"));
   EXPECT_TRUE(f.log().empty());
 }
 
@@ -144,6 +144,44 @@ TEST(GridSettings, AFileOfTheOtherKindChangesNoWidget) {
   const auto trade = texts_of(f, kTradeTexts);
   save_zhongjie().read_shezhi(f.form);
   EXPECT_EQ(texts_of(f, kTradeTexts), trade);
+}
+
+// With the default names ("1") grid settings and trade settings are one file. Each save keeps
+// the other kind's fields as they stood, after its own, so neither save loses the other.
+TEST(GridAndTradeSettings, TheSharedFileOfTheDefaultNamesKeepsBothKinds) {
+  Fixture f;
+  f.form.ui.lanindex.setText("1");
+  const auto trade = type_texts(f, kTradeTexts, "t");
+  auto grid = type_texts(f, kGridTexts, "g");
+  edit(f, "wanggename_txt").setText("1");
+  grid.back() = "1";
+  save_zhongjie().save_shezhi(f.form);
+  const std::string trade_only = f.folder.read("data/A股/shezhi/600000/1.txt");
+  save_zhongjie().save_shezhi(f.form);
+  EXPECT_EQ(f.folder.read("data/A股/shezhi/600000/1.txt"), trade_only);
+
+  save_zhongjie().save_wangge(f.form);
+  const std::string both = f.folder.read("data/A股/shezhi/600000/1.txt");
+  EXPECT_TRUE(both.starts_with("fangda2,fangda3,")) << both;
+  EXPECT_NE(both.find(",wanggename_txt,zidin_,zonggu,zidinjia,"), std::string::npos) << both;
+
+  type_texts(f, kTradeTexts, "changed");
+  type_texts(f, kGridTexts, "changed");
+  edit(f, "wanggename_txt").setText("1");
+  save_zhongjie().read_shezhi(f.form);
+  save_zhongjie().read_wangge(f.form);
+  EXPECT_EQ(texts_of(f, kTradeTexts), trade);
+  EXPECT_EQ(texts_of(f, kGridTexts), grid);
+
+  // Saved again, the trade settings come first and the grid settings follow as they stood.
+  save_zhongjie().save_shezhi(f.form);
+  const std::string again = f.folder.read("data/A股/shezhi/600000/1.txt");
+  EXPECT_TRUE(again.starts_with("zidin_,zonggu,zidinjia,")) << again;
+  type_texts(f, kGridTexts, "changed");
+  edit(f, "wanggename_txt").setText("1");
+  save_zhongjie().read_wangge(f.form);
+  EXPECT_EQ(texts_of(f, kGridTexts), grid);
+  EXPECT_TRUE(f.log().empty());
 }
 
 TEST(RecordFiles, CodeAndNameChecksLogTheirLines) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/keyboard.h"
 #include "sim/desktop_fixture.h"
@@ -171,6 +172,21 @@ TEST_F(VizezazClientTest, AClosedPanelsControlsAreGone) {
   EXPECT_EQ(sim.vizezaz(), nullptr);
 }
 
+// The simulated client reads the layout as the program reads its tables: a point table that is
+// a FIFO or a size table that is /dev/zero gives no layout instead of a start that hangs.
+TEST(VizezazLayoutTest, TablesThatAreNoRegularFilesGiveNoLayout) {
+  testing_support::ProgramFolder folder(false, true);
+  const auto points = folder / "data/A股/point/2560_1440.csv";
+  std::filesystem::remove(points);
+  ASSERT_EQ(mkfifo(points.c_str(), 0600), 0);
+  EXPECT_FALSE(VizezazLayout::load(folder.path(), "2560_1440").has_value());
+
+  const auto sizes = folder / "data/A股/size/1920_1080.csv";
+  std::filesystem::remove(sizes);
+  std::filesystem::create_symlink("/dev/zero", sizes);
+  EXPECT_FALSE(VizezazLayout::load(folder.path(), "1920_1080").has_value());
+}
+
 TEST(VizezazLayoutTest, ShippedTablesOfEveryResolutionGiveALayout) {
   for (const char* resolution : kResolutions) {
     const auto layout = VizezazLayout::load(testing_support::source_dir(), resolution);
@@ -181,6 +197,14 @@ TEST(VizezazLayoutTest, ShippedTablesOfEveryResolutionGiveALayout) {
   base::Table sizes = shipped_table("size", "2560_1440");
   sizes.set(0, 4, "240");
   EXPECT_FALSE(VizezazLayout::from_tables(sizes, shipped_table("point", "2560_1440")));
+
+  // Sizes and positions beyond any screen make no layout rather than windows that overflow.
+  sizes = shipped_table("size", "2560_1440");
+  sizes.set(0, 1, "2147483647,2147483647");
+  EXPECT_FALSE(VizezazLayout::from_tables(sizes, shipped_table("point", "2560_1440")));
+  base::Table points = shipped_table("point", "2560_1440");
+  points.set(0, 3, "2147483647");
+  EXPECT_FALSE(VizezazLayout::from_tables(shipped_table("size", "2560_1440"), points));
 }
 
 }  // namespace

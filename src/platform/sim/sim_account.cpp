@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/whole_numbers.h"
+
 namespace platform::sim {
 
 long long to_milli(double amount) { return std::llround(amount * 1000.0); }
@@ -136,11 +138,12 @@ long long SimAccount::max_buy(double price) const {
 std::optional<std::uint64_t> SimAccount::place_locked(const std::string& code, Side side,
                                                       double price, long long quantity) const {
   const long long price_milli = to_milli(price);
-  if (code.empty() || price_milli <= 0 || quantity <= 0) return std::nullopt;
+  // An order worth more than any account holds is refused, so its fill never wraps the cash.
+  const auto amount = base::checked_product(price_milli, quantity);
+  if (code.empty() || price_milli <= 0 || quantity <= 0 || !amount) return std::nullopt;
   if (side == Side::buy) {
-    const long long amount = price_milli * quantity;
-    if (amount > state_.cash_milli - state_.frozen_milli) return std::nullopt;
-    state_.frozen_milli += amount;
+    if (*amount > state_.cash_milli - state_.frozen_milli) return std::nullopt;
+    state_.frozen_milli += *amount;
   } else {
     Holding& h = holding_locked(code);
     if (quantity > h.sellable) {

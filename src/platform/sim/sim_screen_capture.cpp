@@ -26,4 +26,10 @@ std::optional<Image> SimScreenCapture::grab(Handle window, const Rect& rect) {
   return image;
 }
 
+std::optional<Rect> SimScreenCapture::window_area(Handle window) {
+  const auto picture = painter_.paint(window);
+  if (!picture) return std::nullopt;
+  return Rect{0, 0, picture->width, picture->height};
+}
+
 }  // namespace platform::sim

@@ -14,6 +14,7 @@ class SimScreenCapture : public ScreenCapture {
   explicit SimScreenCapture(const WindowPainter& painter);
 
   std::optional<Image> grab(Handle window, const Rect& rect) override;
+  std::optional<Rect> window_area(Handle window) override;
 
  private:
   const WindowPainter& painter_;

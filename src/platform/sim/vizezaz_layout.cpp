@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "base/number_parse.h"
 #include "base/text.h"
+#include "base/whole_numbers.h"
 
 namespace platform::sim {
 
@@ -43,9 +43,9 @@ std::optional<std::vector<int>> numbers(const base::Table& table, std::size_t ro
   if (!cell) return std::nullopt;
   std::vector<int> out;
   for (const std::string& piece : base::split(*cell, ",")) {
-    const auto n = base::read_int(piece);
+    const auto n = base::read_pixel_number(piece);
     if (!n) return std::nullopt;
-    out.push_back(static_cast<int>(*n));
+    out.push_back(*n);
   }
   if (out.size() != count) return std::nullopt;
   return out;

@@ -67,4 +67,12 @@ std::optional<Image> Win32ScreenCapture::grab(Handle window, const Rect& rect) {
   return image;
 }
 
+std::optional<Rect> Win32ScreenCapture::window_area(Handle window) {
+  RECT rect{};
+  if (!GetWindowRect(reinterpret_cast<HWND>(static_cast<std::intptr_t>(window)), &rect)) {
+    return std::nullopt;
+  }
+  return Rect{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+}
+
 }  // namespace platform::win32

@@ -9,6 +9,7 @@ namespace platform::win32 {
 class Win32ScreenCapture : public ScreenCapture {
  public:
   std::optional<Image> grab(Handle window, const Rect& rect) override;
+  std::optional<Rect> window_area(Handle window) override;
 };
 
 }  // namespace platform::win32

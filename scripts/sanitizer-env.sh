@@ -1,0 +1,12 @@
+# Sourced by the sanitizer scripts: the clang they build with (Debian's, with its sanitizer and
+# libFuzzer runtimes and the symbolizer) and how the sanitizers report. Every report ends the
+# process with a failure; the suppressions name only other projects' code (see the comments in
+# each file).
+bash scripts/setup.sh clang-14 libclang-rt-14-dev llvm-14
+ZOLVANE_CLANG="$(command -v clang++-14 || command -v clang++)"
+ZOLVANE_SUPPRESSIONS="$(pwd)/tests/sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export TSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+export QT_QPA_PLATFORM=offscreen

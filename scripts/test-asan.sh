@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds zolvane, every test, the fuzz targets and the driver fuzzer with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow included) in build-asan/,
+# and runs every test there. Any sanitizer report fails the test that made it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/sanitizer-env.sh
+flags="-fsanitize=address,undefined,float-cast-overflow,fuzzer-no-link -fno-sanitize-recover=all"
+flags+=" -fno-omit-frame-pointer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$ZOLVANE_CLANG" -DCMAKE_CXX_FLAGS="$flags" \
+  -DZOLVANE_BENCH=OFF -DZOLVANE_FUZZ=ON >/dev/null
+ninja -C build-asan -j "${ZOLVANE_JOBS:-$(nproc)}"
+ctest --test-dir build-asan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 600

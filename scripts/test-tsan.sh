@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the test programs that start threads with clang under ThreadSanitizer in build-tsan/
+# and runs each of their tests a few times. Any report fails the test that made it.
+#   ZOLVANE_TSAN_REPEAT   runs of each test (default 3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/sanitizer-env.sh
+# The programs whose tests run worker threads, handler threads or the driver's loops.
+threaded=(test_form test_quotes test_e2e)
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$ZOLVANE_CLANG" -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
+  -DZOLVANE_BENCH=OFF >/dev/null
+ninja -C build-tsan -j "${ZOLVANE_JOBS:-$(nproc)}" "${threaded[@]}" zolvane-script
+# The programs not built here are listed by ctest as *_NOT_BUILT: they are left out.
+ctest --test-dir build-tsan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 900 -E '_NOT_BUILT' \
+  --repeat "until-fail:${ZOLVANE_TSAN_REPEAT:-3}"
