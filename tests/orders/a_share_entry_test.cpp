@@ -76,7 +76,7 @@ TEST_P(AShareEntry, ALateAcceptanceIsCancelledByTheCodesRows) {
 TEST_P(AShareEntry, AFillBeforeTheCancelIsBookedNotCancelled) {
   const Order o = GetParam();
   const auto client = start_a_shares();
-  vizezaz().set_plan({1.5, {{0.0, 100.0}}, 0.0});
+  vizezaz().set_plan({2.0, {{0.0, 100.0}}, 0.0});
   place(o);
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_TRUE(vizezaz().open_orders().empty());

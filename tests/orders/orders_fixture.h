@@ -24,16 +24,16 @@ using platform::sim::OpenOrder;
 using platform::sim::Side;
 
 // A bare form on the simulated desktop in a fresh program folder with the shipped data, whose
-// clock runs a hundred times faster than real time: fast enough for the OCR readings, slow
-// enough that the submission checks' limits are not eaten by the time messages take. The grid
-// state is ready for a booking, and nothing is pending.
+// clock runs a hundred times faster than real time unless a test says otherwise: fast enough
+// for the OCR readings, slow enough that the submission checks' limits are not eaten by the time
+// messages take. The grid state is ready for a booking, and nothing is pending.
 class OrdersTest : public ::testing::Test {
  protected:
-  OrdersTest()
+  explicit OrdersTest(double clock_speed = 100.0)
       : form(folder.path(),
              [&] {
                platform::sim::SimOptions options;
-               options.clock_speed = 100.0;
+               options.clock_speed = clock_speed;
                options.program_folder = folder.path();
                return options;
              }()),
@@ -155,6 +155,13 @@ class OrdersTest : public ::testing::Test {
   testing_support::ProgramFolder folder;
   testing_support::TestForm form;
   platform::sim::SimPlatform& sim;
+};
+
+// The clock at real time, for a broker event that must fall between two OCR readings: at a
+// faster clock one reading would outlast it.
+class RealTimeOrders : public OrdersTest {
+ protected:
+  RealTimeOrders() : OrdersTest(1.0) {}
 };
 
 // Point (x, y) of a mouse message.
