@@ -23,6 +23,11 @@
 //   call click_pankou_chedan B|S         clicks the five levels of one side of the order book
 //   call clickcode_chedan_t INFO...      the A-share cancel by code rows
 //   call chaoshichedan_huasheng3 INFO... the HK/US cancel by code rows that stops no loop
+//   call dir                             the grid conditional order the window's fields make:
+//                                        "CODE BASE LOWER UPPER RISE FALL QUANTITY"
+//   call wangge_click                    fills the HK/US client's "条件单" window with it
+//   sim conditional                      what the simulated "条件单" window's fields hold:
+//                                        "CODE BASE UPPER LOWER RISE FALL QUANTITY", each quoted
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,6 +37,7 @@
 #include "form/tick.h"
 #include "orders/chedan_data2.h"
 #include "orders/chedan_zhongjie.h"
+#include "orders/huasheng.h"
 #include "orders/xiadan_data1.h"
 #include "orders/xiadan_zhongjie.h"
 #include "session.h"
@@ -141,6 +147,27 @@ void chaoshichedan_huasheng3(Session& s, const std::vector<std::string>& args) {
                                                  chedan_zhongjie::pending_id());
 }
 
+void dir(Session& s, const std::vector<std::string>&) {
+  const auto o = orders::huasheng().dir(s.form);
+  s.out << o.daima << ' ' << base::num_text(o.jijia) << ' ' << base::num_text(o.xiaxian) << ' '
+        << base::num_text(o.shangxian) << ' ' << base::num_text(o.zhangfu) << ' '
+        << base::num_text(o.diefu) << ' ' << base::int_text(o.shuliang) << '\n';
+}
+
+void wangge_click(Session& s, const std::vector<std::string>&) {
+  orders::huasheng().wangge_click(s.form);
+}
+
+void conditional(Session& s, const std::vector<std::string>&) {
+  const auto client = s.sim.huasheng();
+  if (!client) throw UsageError("the HK/US client does not run");
+  const auto o = client->conditional_order();
+  for (const auto* field : {&o.code, &o.base_price, &o.upper, &o.lower, &o.rise, &o.fall}) {
+    s.out << '"' << *field << "\" ";
+  }
+  s.out << '"' << o.quantity << "\"\n";
+}
+
 const auto entry = [](auto member) {
   return [member](form::Form& form, const std::string& code, double price, long long quantity,
                   const std::string& direction) {
@@ -186,7 +213,9 @@ const bool registered =
     register_command("call pankou_topbtn_chedan", pankou_topbtn_chedan) &&
     register_command("call click_pankou_chedan", click_pankou_chedan) &&
     register_command("call clickcode_chedan_t", clickcode_chedan_t) &&
-    register_command("call chaoshichedan_huasheng3", chaoshichedan_huasheng3);
+    register_command("call chaoshichedan_huasheng3", chaoshichedan_huasheng3) &&
+    register_command("call dir", dir) && register_command("call wangge_click", wangge_click) &&
+    register_command("sim conditional", conditional);
 
 }  // namespace
 
