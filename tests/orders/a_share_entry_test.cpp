@@ -14,6 +14,8 @@ struct Order {
   long long quantity;
 };
 
+void PrintTo(const Order& o, std::ostream* out) { *out << o.direction; }
+
 const Order kBuy{"B", 9.95, 300};
 const Order kSell{"S", 10.05, 200};
 
@@ -104,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(BuyAndSell, AShareEntry, ::testing::Values(kBuy, kSell)
                          [](const auto& info) {
                            return std::string(info.param.direction) == "B" ? "Buy" : "Sell";
                          });
+
+TEST_F(OrdersTest, ALateFillABadGridFieldKeepsFromBookingIsHandedToTheFillWatcher) {
+  start_a_shares();
+  form.ui.duokongnum_txt.setText("x");
+  vizezaz().set_plan({2.0, {{0.0, 100.0}}, 0.0});
+  xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  // Pending with the total before, so the fill is booked once the field is mended.
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->total_before, 1000);
+  EXPECT_EQ(vizezaz().total("600000"), 1300);
+  EXPECT_TRUE(logged("买递交失败,但是来不及撤单就已经成交"));
+  EXPECT_EQ(form.ui.jijia_txt.text(), "10.0");
+}
 
 TEST_F(OrdersTest, AnAShareOrderWhoseTotalBeforeCannotBeReadIsNotEntered) {
   const auto client = start_a_shares();
