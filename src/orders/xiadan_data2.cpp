@@ -1,6 +1,7 @@
 #include "orders/xiadan_data2.h"
 
 #include <functional>
+#include <optional>
 
 #include "account/chicang_zhongjie.h"
 #include "base/number_text.h"
