@@ -1,7 +1,10 @@
+#include <memory>
+
 #include "control/handler_boundary.h"
 #include "control/helper.h"
 #include "control/myform.h"
 #include "control/shown_settings.h"
+#include "orders/chedan_zhongjie.h"
 #include "settings/save_zhongjie.h"
 
 namespace control {
@@ -26,6 +29,29 @@ void myForm::wire() {
   on(ui.shuaxinxianjia.clicked, "shuaxinxianjia", [this] { shuaxinxianjia(); });
   on(ui.jiaoyanshuju_btn.clicked, "helper.yanzhengshuju",
      [this] { control::helper().yanzhengshuju(*this); });
+
+  // The cancel buttons. A cancel of the code's rows releases the order pending at the click.
+  using orders::chedan_zhongjie;
+  const auto chedan = std::make_shared<chedan_zhongjie>();
+  const auto own_orders = [this, chedan] {
+    chedan->clickcode_dijiaoshibai(*this, "S", "只撤自身", chedan_zhongjie::pending_id());
+  };
+  on(ui.liuyidan_btn.clicked, "chedan_zhongjie.clickcode_dijiaoshibai", own_orders);
+  on(ui.liuyidan_btn2.clicked, "chedan_zhongjie.clickcode_dijiaoshibai", own_orders);
+  on(ui.chesell5dang_btn.clicked, "chedan_zhongjie.pankou_topbtn_chedan",
+     [this, chedan] { chedan->pankou_topbtn_chedan(*this, "S"); });
+  on(ui.chebuy5dang_btn.clicked, "chedan_zhongjie.pankou_topbtn_chedan",
+     [this, chedan] { chedan->pankou_topbtn_chedan(*this, "B"); });
+  const auto button_cancel = [this, chedan](const char* fangxiang) {
+    return [this, chedan, fangxiang] {
+      chedan->weituokuang_chedan_btn(*this, fangxiang, "手工撤单", chedan_zhongjie::pending_id());
+    };
+  };
+  on(ui.quanche_btn.clicked, "chedan_zhongjie.weituokuang_chedan_btn", button_cancel("quanche"));
+  on(ui.quanche_btn2.clicked, "chedan_zhongjie.weituokuang_chedan_btn", button_cancel("quanche"));
+  on(ui.cheselllweituo_btn.clicked, "chedan_zhongjie.weituokuang_chedan_btn", button_cancel("S"));
+  on(ui.chebuyweituo_btn.clicked, "chedan_zhongjie.weituokuang_chedan_btn", button_cancel("B"));
+
   on(ui.fristquery.clicked, "fristquery_click", [this] { fristquery_click(); });
   on(ui.savelan_btn.clicked, "save_zhongjie.save_lan", [this] { save_zhongjie().save_lan(*this); });
   on(ui.readlan_btn.clicked, "save_zhongjie.read_lan", [this] { read_shown_lot_rows(*this); });

@@ -70,6 +70,29 @@ void huashengexe::buysell_huasheng3(form::Form& form, Handle jubin, const std::s
   pressenter(run, jubin, fangxiang);
 }
 
+void huashengexe::tiandan(form::Form& form, Handle jubin, int x, int y, const InputValue& info) {
+  paste_at(form, "huashengexe.tiandan", jubin, x, y, 0, info);
+}
+
+void huashengexe::tianjijia(form::Form& form, Handle jubin, int x, int y, const InputValue& info) {
+  paste_at(form, "huashengexe.tianjijia", jubin, x, y, 6, info);
+}
+
+void huashengexe::paste_at(form::Form& form, const std::string& label, Handle jubin, int x, int y,
+                           int backspaces, const InputValue& info) {
+  InputRun run(form, label);
+  if (!run.click(jubin, x, y) || !run.in_front(jubin)) return;
+  if (backspaces > 0) {
+    for (int i = 0; i < backspaces; ++i) {
+      if (!run.press(platform::vk_back)) return;
+    }
+    run.pause(0.05);
+  }
+  if (run.put_on_clipboard(input_text(info)) && run.in_front(jubin) && run.global_paste()) {
+    run.pause(0.05);
+  }
+}
+
 void huashengexe::pressenter(InputRun& run, Handle jubin, const std::string& fangxiang) {
   const int presses = fangxiang == "S" ? 2 : 1;
   for (int i = 0; i < presses; ++i) {

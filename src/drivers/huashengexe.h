@@ -25,8 +25,15 @@ class huashengexe {
   void buysell_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                          const InputValue& price, const InputValue& num,
                          const std::string& fangxiang);
+  // Clicks (x, y) of the window and pastes the value there with global keys; the window must
+  // be in front (nothing brings it there).
+  void tiandan(form::Form& form, platform::Handle jubin, int x, int y, const InputValue& info);
+  // The same with six global Backspaces after the click, to clear the field first.
+  void tianjijia(form::Form& form, platform::Handle jubin, int x, int y, const InputValue& info);
 
  private:
+  void paste_at(form::Form& form, const std::string& label, platform::Handle jubin, int x, int y,
+                int backspaces, const InputValue& info);
   void pressenter(InputRun& run, platform::Handle jubin, const std::string& fangxiang);
 };
 

@@ -81,6 +81,9 @@ class Form {
   // The second client's panels.
   std::atomic<platform::Handle> trade_huasheng{0}, position_huasheng{0}, order_huasheng{0},
       panel_account{0};
+  // The second client's windows of a grid conditional order: its trade panel, the "条件单"
+  // window and the grid panel, as the conditional-order entry last found them.
+  std::atomic<platform::Handle> trade{0}, tiaojiandan{0}, wangge{0};
 
   // Grid lists and grid state.
   Guarded<std::vector<double>> fristrow_juli;

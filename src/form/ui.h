@@ -123,6 +123,8 @@
   X(timeout1)                 \
   X(timeout2)                 \
   X(timeout3)                 \
+  X(baseup)                   \
+  X(basedie)                  \
   X(lanindex)                 \
   X(zidinjia)                 \
   X(qianjia)                  \

@@ -77,10 +77,14 @@ void HuashengClient::build(int trade_panels) {
     std::lock_guard lock(mutex_);
     trades_.push_back(std::move(t));
   }
+  handles_.conditional_trade = top_level("", {80, 780, 1300, 1120});
+  handles_.conditional = top_level("条件单", {1320, 60, 1810, 518});
+  handles_.grid_panel = top_level("", {1320, 540, 1456, 708});
 }
 
 void HuashengClient::close() {
-  for (const Handle h : {handles_.position, handles_.order, handles_.account}) {
+  for (const Handle h : {handles_.position, handles_.order, handles_.account,
+                         handles_.conditional_trade, handles_.conditional, handles_.grid_panel}) {
     desktop_.destroy_window(h);
   }
   for (const Handle h : handles_.trades) desktop_.destroy_window(h);
@@ -128,6 +132,10 @@ LResult HuashengClient::message(Handle window, Message msg, WParam wparam, LPara
     if (msg == wm_lbuttondown) click_order_panel(x, y);
     return 0;
   }
+  if (window == handles_.conditional) {
+    conditional_message(msg, wparam, lparam);
+    return 0;
+  }
   Trade* t = trade(window);
   if (!t) return 0;
   switch (msg) {
@@ -152,6 +160,10 @@ LResult HuashengClient::message(Handle window, Message msg, WParam wparam, LPara
 
 void HuashengClient::key(Handle window, int virtual_key, bool down) {
   std::lock_guard lock(mutex_);
+  if (window == handles_.conditional) {
+    conditional_key(virtual_key, down);
+    return;
+  }
   Trade* t = trade(window);
   if (!t) return;
   if (virtual_key == vk_control) {
@@ -222,6 +234,47 @@ void HuashengClient::click_order_panel(int x, int y) {
   const auto row = static_cast<std::size_t>((y - code_cell(0).y1) / 24);
   const auto orders = account_.open_orders();
   if (row < orders.size()) account_.cancel(orders[row].id);
+}
+
+TextField* HuashengClient::conditional_field_at(int x, int y) {
+  Conditional& c = conditional_;
+  const std::pair<Spot, TextField*> fields[] = {
+      {{109, 56}, &c.code},     {{141, 139}, &c.base_price}, {{112, 170}, &c.upper},
+      {{198, 171}, &c.lower},   {{150, 235}, &c.rise},       {{150, 269}, &c.fall},
+      {{390, 204}, &c.quantity}};
+  for (const auto& [spot, field] : fields) {
+    if (spot.near(x, y, 30, 8)) return c.focus = field;
+  }
+  return nullptr;
+}
+
+void HuashengClient::conditional_message(Message msg, WParam wparam, LParam lparam) {
+  const int x = low_word(lparam), y = high_word(lparam);
+  if (msg == wm_lbuttondown) {
+    if (TextField* f = conditional_field_at(x, y)) f->click();
+  } else if (msg == wm_lbuttondblclk) {
+    if (TextField* f = conditional_field_at(x, y)) f->select_all();
+  } else if (msg == wm_keydown && wparam == vk_back && conditional_.focus) {
+    conditional_.focus->backspace();
+  }
+}
+
+void HuashengClient::conditional_key(int virtual_key, bool down) {
+  Conditional& c = conditional_;
+  if (virtual_key == vk_control) {
+    c.control_down = down;
+  } else if (down && c.focus && virtual_key == vk_back) {
+    c.focus->backspace();
+  } else if (down && c.focus && virtual_key == vk_v && c.control_down) {
+    c.focus->insert(clipboard_.content());
+  }
+}
+
+ConditionalOrder HuashengClient::conditional_order() const {
+  std::lock_guard lock(mutex_);
+  const Conditional& c = conditional_;
+  return {c.code.text(), c.base_price.text(), c.upper.text(),   c.lower.text(),
+          c.rise.text(), c.fall.text(),       c.quantity.text()};
 }
 
 std::vector<TextRun> HuashengClient::holdings_rows() const {

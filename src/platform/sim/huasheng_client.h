@@ -18,6 +18,16 @@ struct HuashengHandles {
   std::vector<Handle> trades;  // "panel_trade", one per order window, left to right
   Handle order = 0;            // "panel_order", the open orders
   Handle account = 0;          // "panel_account"
+  // The windows of a grid conditional order: an untitled trade panel, the "条件单" window and
+  // an untitled grid panel.
+  Handle conditional_trade = 0;
+  Handle conditional = 0;
+  Handle grid_panel = 0;
+};
+
+// The fields of the "条件单" window, as typed.
+struct ConditionalOrder {
+  std::string code, base_price, upper, lower, rise, fall, quantity;
 };
 
 // The simulated HK/US client: top-level panels of one window class told apart by their
@@ -29,6 +39,8 @@ struct HuashengHandles {
 // the order confirmation, which takes one more Enter for a buy and two for a sell, so the
 // driver's sequence places exactly one order; the quantity field is emptied after it. A click
 // dismisses an open confirmation.
+// The "条件单" window's fields take clicks (focus), double-clicks (select all), Backspace and
+// Ctrl+V the same way; nothing there is ever sent.
 // The panels draw the market's last price of the loaded code, the holdings, the open orders
 // and the frozen funds ("2,345.60") at the rectangles the program reads by OCR.
 class HuashengClient : public WindowBehaviour, public std::enable_shared_from_this<HuashengClient> {
@@ -44,6 +56,8 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   const HuashengHandles& handles() const { return handles_; }
   // The code a trade panel has loaded (by Enter in its code field); "" before.
   std::string loaded_code(Handle trade_panel) const;
+  // What the "条件单" window's fields hold.
+  ConditionalOrder conditional_order() const;
   // A window of another program covers the holdings panel's figures: only the codes show.
   void set_figures_covered(bool covered);
   void close();
@@ -76,6 +90,10 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   void double_click(Trade& t, int x, int y);
   void enter(Trade& t);
   void click_order_panel(int x, int y);
+  // The "条件单" window's field at the point, focused; nullptr when none is there.
+  TextField* conditional_field_at(int x, int y);
+  void conditional_message(Message message, WParam wparam, LParam lparam);
+  void conditional_key(int virtual_key, bool down);
   std::vector<TextRun> holdings_rows() const;
   std::vector<TextRun> order_rows() const;
 
@@ -87,6 +105,11 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   HuashengHandles handles_;
   mutable std::mutex mutex_;
   std::vector<Trade> trades_;
+  struct Conditional {
+    TextField code, base_price, upper, lower, rise, fall, quantity;
+    TextField* focus = nullptr;
+    bool control_down = false;
+  } conditional_;
   bool figures_covered_ = false;
 };
 

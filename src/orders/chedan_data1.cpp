@@ -1,0 +1,69 @@
+#include "orders/chedan_data1.h"
+
+#include "base/number_parse.h"
+#include "base/number_text.h"
+#include "orders/chedan_data2.h"
+#include "orders/order_record.h"
+
+namespace orders {
+
+void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder& order, double t1,
+                                     const std::string& morenshijian, double dengdai) {
+  auto& clock = form.platform.clock();
+  double limit = dengdai;
+  if (limit <= 0) {
+    const auto field = base::read_float(morenshijian);
+    if (!field) {
+      form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,超时秒数不是数字:" + morenshijian);
+      return;
+    }
+    limit = *field;
+  }
+  if (clock.now() - t1 < limit) return;
+
+  const std::string code = form.code.get();
+  const std::string market = form.quanshang.get();
+  const std::string line = "查询订单中...   窗口" + form::Tick::chuangkou.get() + " 递交 " +
+                           base::int_text(order.quantity) + "股 价格 " +
+                           base::num_text(order.price) + " 方向 " + order.direction + "  超时" +
+                           base::num_text(limit) + "秒 未成交撤单";
+  // The order stands in the client of its market.
+  if (market == "港股" || market == "美股") {
+    chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, code, market, line, order.id);
+  } else {
+    chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code, market, line, order.id);
+  }
+  form.log(line);
+  clock.sleep(0.8);
+  book_if_filled(form, order, "撤单前已经全部成交");
+  form::Tick::zongorder.clear_if(order.id);
+}
+
+void chedan_data1::clickcode_dijiaoshibai2(form::Form& form, platform::Handle jubin,
+                                           const std::string& code, const std::string& quanshang,
+                                           const std::string& info, std::uint64_t held) {
+  chedan_data2().clickcode_chedan_t(form, jubin, code, quanshang, info, held);
+}
+
+void chedan_data1::chedan_huasheng2(form::Form& form, platform::Handle jubin,
+                                    const std::string& code, const std::string& quanshang,
+                                    const std::string& fangxiang, const std::string& info,
+                                    std::uint64_t held) {
+  chedan_data2().shougongchedan_huasheng3(form, jubin, code, quanshang, fangxiang, info, held);
+}
+
+void chedan_data1::weituokuang_chedan_btn2(form::Form& form, platform::Handle weituo_btn,
+                                           platform::Handle chedan_jubin,
+                                           const std::string& fangxiang) {
+  if (weituo_btn <= 0 || chedan_jubin <= 0) {
+    form.log("撤单btn按钮句柄为空");
+    return;
+  }
+  chedan_data2().weituokuang_chedan_btn3(form, weituo_btn, chedan_jubin, fangxiang);
+}
+
+void chedan_data1::pankou_topbtn_chedan1(form::Form& form, const std::string& fangxiang) {
+  chedan_data2().pankou_topbtn_chedan2(form, fangxiang);
+}
+
+}  // namespace orders

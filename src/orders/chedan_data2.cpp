@@ -1,0 +1,149 @@
+#include "orders/chedan_data2.h"
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "account/chicang_zhongjie.h"
+#include "base/errors.h"
+#include "base/text.h"
+#include "capture/point_zhongjie.h"
+#include "drivers/input_run.h"
+#include "drivers/pankouexe.h"
+#include "drivers/weituoexe.h"
+
+namespace orders {
+
+namespace {
+
+// A row of the point table: the base rectangle (or two points), the offset and the row height.
+struct PointRow {
+  std::vector<int> base;
+  std::vector<int> offset;
+  int height = 0;
+};
+
+// Row `index` of the point table with at least `base_numbers` and `offset_numbers` numbers;
+// nothing, with one log line under `label`, when the table lacks it or it is no such row.
+std::optional<PointRow> point_row(form::Form& form, const base::Table& table, std::size_t index,
+                                  std::size_t offset_numbers, const std::string& label) {
+  const auto refuse = [&](const std::string& why) -> std::optional<PointRow> {
+    form.log(label + ",点位表第" + std::to_string(index) + "行不对:" + why);
+    return std::nullopt;
+  };
+  if (table.rows() <= index || table.cols() < 4) return refuse("没有这一行");
+  const auto& row = table.row(index);
+  try {
+    auto [base, offset, height] = capture::point_zhongjie::pianyi_point(
+        form, row[1].value_or(""), row[2].value_or(""), capture::RowHeight{row[3].value_or("")});
+    if (base.size() < 4 || offset.size() < offset_numbers) return refuse("坐标或偏移不够");
+    return PointRow{std::move(base), std::move(offset), height};
+  } catch (const base::ValueError& e) {
+    return refuse(e.what());
+  }
+}
+
+// Clicks the rows of `rows` from the last to the first, pausing after each; the first stays
+// when `keep_first`.
+void click_rows_upwards(form::Form& form, const std::string& quanshang, platform::Handle jubin,
+                        capture::Rows rows, const std::vector<int>& offset, bool keep_first,
+                        double pause) {
+  if (keep_first && !rows.empty()) rows.erase(rows.begin());
+  while (!rows.empty()) {
+    drivers::weituoexe().clickweituocode_chedan3(form, quanshang, jubin, rows.back(), offset);
+    rows.pop_back();
+    form.platform.clock().sleep(pause);
+  }
+}
+
+const std::vector<int> kHuashengCancelOffset{343, 12};
+
+// The HK/US row clicks and their line.
+void huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
+                   const std::string& quanshang, const std::string& info) {
+  {
+    std::lock_guard input(drivers::client_input_lock());
+    const auto rows =
+        capture::point_zhongjie::dicang_codepoint_huasheng1(form, quanshang, code, jubin);
+    click_rows_upwards(form, quanshang, jubin, rows, kHuashengCancelOffset,
+                       base::text_length(info) == 3, 0.5);
+  }
+  form.log("chedan_data2.clickcodechedan2," + info);
+}
+
+}  // namespace
+
+void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
+                                      const std::string& code, const std::string& quanshang,
+                                      const std::string& info, std::uint64_t held) {
+  form::Tick::zongorder.clear_if(held);
+  const base::Table table = form.point_df.get();
+  if (table.empty()) return;
+  std::lock_guard input(drivers::client_input_lock());
+  drivers::weituoexe().weituobtn(form);
+  const auto geometry = point_row(form, table, 2, 2, "chedan_data2.clickcode_chedan_t");
+  if (!geometry) return;
+  const std::string w = form::Tick::chuangkou.get();
+  const std::vector<int> rowlist{0, 1, 2, 3};
+  std::vector<std::string> names;
+  for (const int r : rowlist) names.push_back(code + "_c" + w + "_bid_row" + std::to_string(r));
+  const auto rows =
+      capture::point_zhongjie::weituo_codepoint(form, jubin, code, geometry->base, rowlist,
+                                                geometry->height, account::kCodeCellConfig, names);
+  click_rows_upwards(form, quanshang, jubin, rows, geometry->offset, info == "留一手", 0.05);
+}
+
+void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle jubin,
+                                            const std::string& code, const std::string& quanshang,
+                                            const std::string&, const std::string& info,
+                                            std::uint64_t held) {
+  form::Tick::querychengjiao_kaiguan = false;
+  form.ui.querychengjiao_btn.setText("查询成交");
+  form::Tick::zidongjiaoyi = false;
+  form.ui.autotrade_btn.setText("自动交易");
+  huasheng_rows(form, jubin, code, quanshang, info);
+  form::Tick::zongorder.clear_if(held);
+}
+
+void chedan_data2::chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin,
+                                           const std::string& code, const std::string& quanshang,
+                                           const std::string& info, std::uint64_t held) {
+  form::Tick::zongorder.clear_if(held);
+  huasheng_rows(form, jubin, code, quanshang, info);
+  form::Tick::zongorder.clear_if(held);
+}
+
+void chedan_data2::click_pankou_chedan(form::Form& form, const std::string& fangxiang) {
+  const base::Table table = form.point_df.get();
+  if (table.empty()) return;
+  const auto geometry = point_row(form, table, 3, 0, "chedan_data2.click_pankou_chedan");
+  if (!geometry) return;
+  const platform::Handle book = form.pankou_s1b1;
+  if (book <= 0) {
+    form.log("chedan_data.click_jiawei2:盘口句柄为空");
+    return;
+  }
+  const std::vector<int>& b = geometry->base;
+  // Sell levels stand above sell-1, buy levels below buy-1.
+  const bool sell = fangxiang == "S";
+  const int x = sell ? b[0] : b[2], y = sell ? b[1] : b[3];
+  const int step = sell ? -geometry->height : geometry->height;
+  std::lock_guard input(drivers::client_input_lock());
+  for (int level = 0; level < 5; ++level) {
+    drivers::pankouexe().click_jiawei3(form, book, x, y + level * step);
+  }
+}
+
+void chedan_data2::pankou_topbtn_chedan2(form::Form& form, const std::string&) {
+  const platform::Handle button = form.pankou_topbtn_jubin;
+  if (form.point_df.get().empty() || button <= 0) return;
+  drivers::pankouexe().click_jiawei3(form, button, 26, 10);
+}
+
+void chedan_data2::weituokuang_chedan_btn3(form::Form& form, platform::Handle weituo_btn,
+                                           platform::Handle chedan_jubin,
+                                           const std::string& fangxiang) {
+  drivers::weituoexe().weituokuang_chedan_btn4(form, weituo_btn, chedan_jubin, fangxiang);
+}
+
+}  // namespace orders

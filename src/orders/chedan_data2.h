@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "form/form.h"
+#include "platform/handle.h"
+
+namespace orders {
+
+// The cancels that act on a client: rows of its order list, its cancel buttons, the order
+// book. A row cancel holds the client input from its first click to its last, so no order or
+// other cancel clicks in between. `held` is the id of the pending record the caller holds and
+// the cancel releases (0: none); a newer record stays pending. Keeps no state; create one for
+// each call.
+class chedan_data2 {
+ public:
+  // A-share: releases `held`, clicks the orders tab, reads the code cells of the order list's
+  // rows 0 to 3 (the point table's row 2) and double-clicks every row that shows `code`, the
+  // lowest first, 0.05 s apart; with `info` "留一手" the topmost stays. Geometry that cannot
+  // be built clicks no row (one log line).
+  void clickcode_chedan_t(form::Form& form, platform::Handle jubin, const std::string& code,
+                          const std::string& quanshang, const std::string& info,
+                          std::uint64_t held);
+
+  // HK/US: stops automatic trading and the fill watcher (the price loop runs on), clicks every
+  // row among the order panel's first five that shows `code`, the lowest first, 0.5 s apart
+  // (an `info` of three characters keeps the topmost), logs, then releases `held`. The
+  // direction is not used: the code's rows go whatever it is.
+  void shougongchedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
+                                const std::string& quanshang, const std::string& fangxiang,
+                                const std::string& info, std::uint64_t held);
+  // The same clicks without stopping any loop, `held` released before and after.
+  void chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
+                               const std::string& quanshang, const std::string& info,
+                               std::uint64_t held);
+
+  // Clicks the five price levels of one side of the A-share order book ("S" the sell side,
+  // anything else the buy side), from the point table's row 3. Reads nothing back.
+  void click_pankou_chedan(form::Form& form, const std::string& fangxiang);
+  // The order book's "撤单" at (26, 10), when there is a point table and the button is known.
+  void pankou_topbtn_chedan2(form::Form& form, const std::string& fangxiang);
+  // The orders tab, then the order window's cancel button of the direction.
+  void weituokuang_chedan_btn3(form::Form& form, platform::Handle weituo_btn,
+                               platform::Handle chedan_jubin, const std::string& fangxiang);
+};
+
+}  // namespace orders

@@ -1,0 +1,216 @@
+#include "orders/xiadan_data2.h"
+
+#include <functional>
+#include <optional>
+
+#include "account/chicang_zhongjie.h"
+#include "base/number_text.h"
+#include "orders/chedan_data2.h"
+#include "orders/chedan_zhongjie.h"
+#include "orders/order_record.h"
+
+namespace orders {
+
+namespace {
+
+using base::int_text;
+using base::num_text;
+
+// A pass that reads nothing (a missing control) returns at once; this pause keeps such a check
+// from spinning and writing the reader's line thousands of times before its limit.
+constexpr double kPassPause = 0.01;
+
+// Reads again and again until `attempt` proves the order (true) or, after an attempt that did
+// not, `limit` seconds have passed since the start (false). A proving reading counts however
+// late it comes.
+bool proved_within(form::Form& form, double limit, const std::function<bool()>& attempt) {
+  auto& clock = form.platform.clock();
+  const double start = clock.now();
+  for (;;) {
+    if (attempt()) return true;
+    if (clock.now() - start >= limit) return false;
+    clock.sleep(kPassPause);
+  }
+}
+
+void publish(form::Form& form, const std::string& daima, double jiage, long long shuliang,
+             double amount, const std::string& fangxiang, long long total_before) {
+  auto order = order_record(form, daima, jiage, shuliang, fangxiang, total_before);
+  order.amount = amount;
+  form::Tick::zongorder.publish(order);
+}
+
+// What differs between the two sides of the A-share check.
+struct AShareSide {
+  const char* head;
+  double limit;
+  const char* late_line;
+  const char* late_text;
+  const char* cancel_info;
+};
+
+const AShareSide kBuy{"买递交状态...   窗口", 0.7, "买递交失败,但是来不及撤单就已经成交",
+                      "买递交失败,但是来不及撤单就已经成交", "买递交失败,撤单"};
+const AShareSide kSell{"卖递交状态...   窗口", 0.8,
+                       "卖递交状态:sell递交失败,但是来不及撤单就已经成交",
+                       "卖递交状态:卖递交失败,但是来不及撤单就已经成交", "卖递交失败,撤单"};
+
+void static2(form::Form& form, const AShareSide& side, const std::string& daima, double jiage,
+             long long shuliang, double dijiao_jiner, const std::string& fangxiang, double before,
+             long long dijiaoqian_zonggu, const std::function<double()>& read) {
+  const std::string status = side.head + form::Tick::chuangkou.get() + " 递交 " +
+                             int_text(shuliang) + "股 价格 " + num_text(jiage) + " 方向 " +
+                             fangxiang;
+  const bool proved = proved_within(form, side.limit, [&] {
+    const double hou_num = read();
+    return hou_num + static_cast<double>(shuliang) == before && before != hou_num;
+  });
+  if (proved) {
+    publish(form, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu);
+    form.log(status + "  递交成功");
+    return;
+  }
+  form.log(status + "  递交失败");
+  chedan_zhongjie().pankou_topbtn_chedan(form, fangxiang);
+  auto order = order_record(form, daima, jiage, shuliang, fangxiang, dijiaoqian_zonggu);
+  order.amount = dijiao_jiner;
+  const TotalMove move = total_move(order, account::chicang_zhongjie().zonggu_vizezaz(form));
+  if (move == TotalMove::filled) {
+    form.log(side.late_line);
+    book_fill(form, order, side.late_text);
+    return;
+  }
+  chedan_zhongjie().clickcode_dijiaoshibai(form, fangxiang, side.cancel_info);
+  form.platform.clock().sleep(move == TotalMove::against ? 1.5 : 1.2);
+  // The rest of a part-filled order may have filled while its rows were cancelled.
+  book_if_filled(form, order, side.late_text);
+}
+
+// The lines of the shorter check.
+struct MemorySide {
+  std::string confirmed, not_confirmed;
+  const char* cancelled;
+};
+
+void static2_memory(form::Form& form, const MemorySide& lines, const std::string& daima,
+                    double jiage, long long shuliang, double dijiao_jiner,
+                    const std::string& fangxiang, long long dijiaoqian_zonggu,
+                    const std::function<bool()>& attempt) {
+  if (proved_within(form, 0.8, attempt)) {
+    publish(form, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu);
+    form.log(lines.confirmed);
+    return;
+  }
+  form.log(lines.not_confirmed);
+  chedan_zhongjie().pankou_topbtn_chedan(form, fangxiang);
+  form.log(lines.cancelled);
+  form.platform.clock().sleep(1.5);
+}
+
+// After an HK/US order that was not proved: a late acceptance gets a second to stand in the
+// order panel, then the code's rows are cancelled without stopping any loop, and a fill that
+// landed before the cancel is booked.
+void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
+                              const std::string& info) {
+  form.platform.clock().sleep(1.0);
+  chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, order.code,
+                                         form.quanshang.get(), info, 0);
+  book_if_filled(form, order, info + ",但是来不及撤单就已经成交");
+}
+
+std::string optional_text(const std::optional<double>& value) {
+  return value ? num_text(*value) : "读不出";
+}
+
+}  // namespace
+
+void xiadan_data2::buy_static2(form::Form& form, const std::string& daima, double jiage,
+                               long long shuliang, double dijiao_jiner,
+                               const std::string& fangxiang, double dijiaoqian_jiner,
+                               long long dijiaoqian_zonggu) {
+  static2(form, kBuy, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_jiner,
+          dijiaoqian_zonggu, [&] { return account::chicang_zhongjie().buykeyong_bymemory(form); });
+}
+
+void xiadan_data2::sell_static2(form::Form& form, const std::string& daima, double jiage,
+                                long long shuliang, double dijiao_jiner,
+                                const std::string& fangxiang, double dijiaoqan_num,
+                                long long dijiaoqian_zonggu) {
+  static2(form, kSell, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqan_num,
+          dijiaoqian_zonggu, [&] {
+            return static_cast<double>(account::chicang_zhongjie().sellkeyong_bymemory(form));
+          });
+}
+
+void xiadan_data2::buy_static2_memory(form::Form& form, const std::string& daima, double jiage,
+                                      long long shuliang, double dijiao_jiner,
+                                      const std::string& fangxiang, double dijiaoqian_jiner,
+                                      long long dijiaoqian_zonggu) {
+  const std::string q = int_text(shuliang), p = num_text(jiage);
+  const MemorySide lines{
+      "买 递交状态     递交 " + q + "股 价格 " + p + " 方向 " + fangxiang + " 买单   递交成功",
+      "买 递交状态:    递交" + q + "股 价格 " + p + ", 方向 " + fangxiang + " 买单   递交失败",
+      "买                               买单    递交失败   撤单"};
+  static2_memory(
+      form, lines, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu, [&] {
+        const double hou = account::chicang_zhongjie().buykeyong_bymemory(form);
+        return hou + static_cast<double>(shuliang) == dijiaoqian_jiner && dijiaoqian_jiner != hou;
+      });
+}
+
+void xiadan_data2::sell_static2_memory(form::Form& form, const std::string& daima, double jiage,
+                                       long long shuliang, double dijiao_jiner,
+                                       const std::string& fangxiang, double dijiaoqan_num,
+                                       long long dijiaoqian_zonggu) {
+  const std::string q = int_text(shuliang), p = num_text(jiage);
+  const MemorySide lines{
+      "卖 递交状态:    递交 " + q + "股 价格 " + p + " 方向 " + fangxiang + " 卖单   递交成功",
+      "卖 递交状态    递交 " + q + "股,价格 " + p + " 方向 " + fangxiang + " 卖单   递交失败",
+      "卖                                  卖单    递交失败    撤单"};
+  const auto before = static_cast<long long>(dijiaoqan_num);
+  static2_memory(form, lines, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu,
+                 [&] {
+                   const long long hou = account::chicang_zhongjie().sellkeyong_bymemory(form);
+                   return before - hou == shuliang && before != hou;
+                 });
+}
+
+void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, double jiage,
+                                 long long shuliang, double jiner, const std::string& fangxiang,
+                                 double qiandongjie, long long qian_zonggu) {
+  const std::string w = form::Tick::chuangkou.get();
+  std::optional<double> after;
+  const bool proved = proved_within(form, 1.0, [&] {
+    after = account::chicang_zhongjie().account_dongjie(form);
+    return after && *after != qiandongjie;
+  });
+  if (proved) publish(form, daima, jiage, shuliang, jiner, fangxiang, qian_zonggu);
+  form.log("xiadan_data2.buy_huasheng3,窗口" + w + " 前冻结" + num_text(qiandongjie) + ",后冻结" +
+           optional_text(after) + ",递交" + int_text(shuliang) + "股,价格:" + num_text(jiage) +
+           ",第" + int_text(form::Tick::n) + fangxiang + (proved ? "递交成功" : "递交失败"));
+  if (proved) return;
+  cancel_unproved_huasheng(form, order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu),
+                           "买递交失败,撤单");
+}
+
+void xiadan_data2::sell_huasheng3(form::Form& form, const std::string& daima, double jiage,
+                                  long long shuliang, double jiner, const std::string& fangxiang,
+                                  long long qian_num, const capture::Rectangle& pianyi_kesell_point,
+                                  long long qian_zonggu) {
+  const std::string w = form::Tick::chuangkou.get();
+  account::Shares after;
+  const bool proved = proved_within(form, 1.0, [&] {
+    after = account::chicang_zhongjie().chicang_zonggu_huasheng(form, pianyi_kesell_point);
+    return after && qian_num - *after == shuliang && qian_num != *after;
+  });
+  if (proved) publish(form, daima, jiage, shuliang, jiner, fangxiang, qian_zonggu);
+  form.log("xiadan_data2.sell_huasheng3,窗口" + w + (proved ? "前可用" : " 前可用") +
+           int_text(qian_num) + ",后可用" + (after ? int_text(*after) : "读不出") + ",递交" +
+           int_text(shuliang) + "股,价格:" + num_text(jiage) + ",第" + int_text(form::Tick::n) +
+           "次" + fangxiang + (proved ? "递交成功" : "递交失败"));
+  if (proved) return;
+  cancel_unproved_huasheng(form, order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu),
+                           "卖递交失败,撤单");
+}
+
+}  // namespace orders

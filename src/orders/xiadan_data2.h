@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "capture/jietu_data2.h"
+#include "form/form.h"
+
+namespace orders {
+
+// The submission checks: each proves that the client took the order just typed, by an account
+// figure that must move the expected way within a time limit, and publishes it as the pending
+// order; an order not proved is cancelled and never left standing untracked. A check holds no
+// pending record before it publishes one, so it clears none. Keeps no state; create one for
+// each call.
+class xiadan_data2 {
+ public:
+  // The A-share client: the buyable (sellable) figure must fall by exactly the quantity within
+  // 0.7 s (0.8 s). Otherwise the order book's top button cancels, and the total read again
+  // decides: filled whole, the fill is booked; else the code's rows are cancelled, 1.2 s
+  // (1.5 s when the total moved against the order) are waited, and a fill that landed during
+  // that cancel is still booked.
+  void buy_static2(form::Form& form, const std::string& daima, double jiage, long long shuliang,
+                   double dijiao_jiner, const std::string& fangxiang, double dijiaoqian_jiner,
+                   long long dijiaoqian_zonggu);
+  void sell_static2(form::Form& form, const std::string& daima, double jiage, long long shuliang,
+                    double dijiao_jiner, const std::string& fangxiang, double dijiaoqan_num,
+                    long long dijiaoqian_zonggu);
+
+  // The shorter variants: 0.8 s on both sides, and after a failure only the top-button cancel
+  // and 1.5 s.
+  void buy_static2_memory(form::Form& form, const std::string& daima, double jiage,
+                          long long shuliang, double dijiao_jiner, const std::string& fangxiang,
+                          double dijiaoqian_jiner, long long dijiaoqian_zonggu);
+  void sell_static2_memory(form::Form& form, const std::string& daima, double jiage,
+                           long long shuliang, double dijiao_jiner, const std::string& fangxiang,
+                           double dijiaoqan_num, long long dijiaoqian_zonggu);
+
+  // The HK/US client, 1 s on both sides: a buy is proved by any change of the frozen funds
+  // from `qiandongjie`, a sell by the sellable shares (the cell `pianyi_kesell_point` of the
+  // code's holdings row) falling by exactly the quantity from `qian_num`. The record carries
+  // `qian_zonggu`, the total before. An order not proved is waited for 1 s, then the code's
+  // rows are cancelled without stopping any loop, and a fill that landed meanwhile is booked.
+  void buy_huasheng3(form::Form& form, const std::string& daima, double jiage, long long shuliang,
+                     double jiner, const std::string& fangxiang, double qiandongjie,
+                     long long qian_zonggu);
+  void sell_huasheng3(form::Form& form, const std::string& daima, double jiage, long long shuliang,
+                      double jiner, const std::string& fangxiang, long long qian_num,
+                      const capture::Rectangle& pianyi_kesell_point, long long qian_zonggu);
+};
+
+}  // namespace orders

@@ -1,0 +1,144 @@
+// Orders and cancels through the headless driver on the simulated desktop: placed, checked and
+// published in both clients; a late acceptance leaves nothing standing; every cancel button
+// leaves the account as it should.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/script_runner.h"
+#include "support/program_folder.h"
+
+namespace {
+
+// The A-share client with money and 1000 shares of the code, found by the position query.
+const char* const kFirstClient =
+    "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+    "sim holding vizezaz 000001 500\nmarket path 600000 10\nclick fristquery\n";
+
+// The HK/US client for "港股" with money and 1000 shares of 00700.
+const char* const kSecondClient =
+    "select quanshang_combox 1\nsim huasheng 1 港股\nsim cash huasheng 1000000\n"
+    "sim holding huasheng 00700 1000\nsim holding huasheng 09988 500\nmarket path 00700 300\n"
+    "click fristquery\n";
+
+// The output after the client's start line.
+std::string after_start(const std::string& out) { return out.substr(out.find('\n') + 1); }
+
+TEST(Orders, AShareBuyAndSellArePlacedCheckedAndPublished) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), std::string(kFirstClient) +
+                         "call buy_vizezaz 9.95 300\ncall zongorder\n"
+                         "call sell_vizezaz 10.05 200\ncall zongorder\nsim account vizezaz\n");
+  EXPECT_EQ(after_start(out),
+            "600000 9.95 300 2985.0 B 1000\n"
+            "600000 10.05 200 2010.0 S 1000\n"
+            "cash 100000.00 frozen 2985.00\n"
+            "holding 600000 1000 800\n"
+            "holding 000001 500 500\n"
+            "order 600000 B 9.95 300\n"
+            "order 600000 S 10.05 200\n");
+}
+
+TEST(Orders, AShareLateAcceptanceLeavesNothingStanding) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), std::string(kFirstClient) +
+                         "sim accept vizezaz 3\ncall buy_vizezaz 9.95 300\ncall zongorder\n"
+                         "sim account vizezaz\n");
+  EXPECT_EQ(after_start(out),
+            "empty\n"
+            "cash 100000.00 frozen 0.00\n"
+            "holding 600000 1000 1000\n"
+            "holding 000001 500 500\n");
+}
+
+TEST(Orders, HkBuyAndSellArePlacedCheckedAndPublished) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), std::string(kSecondClient) +
+                         "call buy_huasheng 299.8 100\ncall zongorder\n"
+                         "call sell_huasheng 300.2 200\ncall zongorder\nsim account huasheng\n"
+                         "print dicang_txt\n");
+  EXPECT_EQ(after_start(out),
+            "00700 299.8 100 29980.0 B 1000\n"
+            "00700 300.2 200 60040.0 S 1000\n"
+            "cash 1000000.00 frozen 29980.00\n"
+            "holding 00700 1000 800\n"
+            "holding 09988 500 500\n"
+            "order 00700 B 299.80 100\n"
+            "order 00700 S 300.20 200\n"
+            "1000\n");
+}
+
+TEST(Orders, HkLateAcceptanceLeavesNothingStanding) {
+  const testing_support::ProgramFolder folder;
+  // At real time, so the acceptance falls after the confirmation gave up.
+  const auto result =
+      e2e::run_script(folder.path(),
+                      std::string(kSecondClient) +
+                          "sim accept huasheng 1.8\ncall buy_huasheng 299.8 100\ncall zongorder\n"
+                          "sim account huasheng\n",
+                      {"1"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(after_start(result.out),
+            "empty\n"
+            "cash 1000000.00 frozen 0.00\n"
+            "holding 00700 1000 1000\n"
+            "holding 09988 500 500\n");
+}
+
+struct ButtonCase {
+  const char* button;
+  const char* orders_left;  // the account's open orders after the click
+};
+
+// Standing: a buy and a sell of the code, and a sell of another code.
+const char* const kAShareOrders =
+    "sim order vizezaz 600000 B 9.9 100\nsim order vizezaz 600000 S 10.1 100\n"
+    "sim order vizezaz 000001 S 12.5 100\n";
+
+TEST(Orders, EveryAShareCancelButtonLeavesTheAccountAsItShould) {
+  const ButtonCase cases[] = {
+      {"quanche_btn", ""},
+      {"quanche_btn2", ""},
+      {"chebuyweituo_btn", "order 600000 S 10.10 100\norder 000001 S 12.50 100\n"},
+      {"cheselllweituo_btn", "order 600000 B 9.90 100\n"},
+      {"liuyidan_btn", "order 000001 S 12.50 100\n"},
+      {"liuyidan_btn2", "order 000001 S 12.50 100\n"},
+      // The order book's top button cancels there: the newest order of the panel.
+      {"chebuy5dang_btn", "order 600000 B 9.90 100\norder 600000 S 10.10 100\n"},
+      {"chesell5dang_btn", "order 600000 B 9.90 100\norder 600000 S 10.10 100\n"},
+  };
+  for (const ButtonCase& c : cases) {
+    const testing_support::ProgramFolder folder;
+    const std::string out =
+        e2e::run_clean(folder.path(), std::string(kFirstClient) + kAShareOrders + "click " +
+                                          c.button + "\nsim account vizezaz\n");
+    const std::string account = after_start(out);
+    const std::string orders = account.substr(
+        account.find("order") == std::string::npos ? account.size() : account.find("order"));
+    EXPECT_EQ(orders, c.orders_left) << c.button;
+  }
+}
+
+TEST(Orders, EveryHkCancelButtonCancelsTheCodesRows) {
+  const char* const buttons[] = {"quanche_btn",        "quanche_btn2", "chebuyweituo_btn",
+                                 "cheselllweituo_btn", "liuyidan_btn", "liuyidan_btn2"};
+  for (const char* button : buttons) {
+    const testing_support::ProgramFolder folder;
+    const std::string out =
+        e2e::run_clean(folder.path(), std::string(kSecondClient) +
+                                          "sim order huasheng 00700 B 299.8 100\n"
+                                          "sim order huasheng 09988 S 80.5 100\n"
+                                          "sim order huasheng 00700 S 300.2 100\n"
+                                          "click " +
+                                          button + "\nsim account huasheng\nprint autotrade_btn\n");
+    const std::string account = after_start(out);
+    EXPECT_EQ(account.substr(account.find("order")), "order 09988 S 80.50 100\n自动交易\n")
+        << button;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// A-share orders: typed into the order panel, proved by the buyable or sellable figure, and
+// published; an order not proved in time is cancelled, or booked when it filled meanwhile.
+#include "orders/xiadan_zhongjie.h"
+#include "orders_fixture.h"
+
+namespace orders_test {
+namespace {
+
+using orders::xiadan_zhongjie;
+
+struct Order {
+  const char* direction;
+  double price;
+  long long quantity;
+};
+
+void PrintTo(const Order& o, std::ostream* out) { *out << o.direction; }
+
+const Order kBuy{"B", 9.95, 300};
+const Order kSell{"S", 10.05, 200};
+
+class AShareEntry : public OrdersTest, public ::testing::WithParamInterface<Order> {
+ protected:
+  void place(const Order& o) {
+    if (std::string(o.direction) == "B") {
+      xiadan_zhongjie().buy_vizezaz(form, "600000", o.price, o.quantity, "B");
+    } else {
+      xiadan_zhongjie().sell_vizezaz(form, "600000", o.price, o.quantity, "S");
+    }
+  }
+  std::string status_line(const Order& o, const char* ending) const {
+    const bool buy = std::string(o.direction) == "B";
+    return std::string(buy ? "买" : "卖") + "递交状态...   窗口1 递交 " +
+           std::to_string(o.quantity) + "股 价格 " + (buy ? "9.95" : "10.05") + " 方向 " +
+           o.direction + ending;
+  }
+};
+
+TEST_P(AShareEntry, AnOrderAcceptedInTimeIsPublishedWithTheTotalBefore) {
+  const Order o = GetParam();
+  start_a_shares();
+  vizezaz().set_plan({0.2, {}, 0.0});
+  const double start = form.platform.clock().now();
+  place(o);
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->code, "600000");
+  EXPECT_EQ(order->price, o.price);
+  EXPECT_EQ(order->quantity, o.quantity);
+  EXPECT_EQ(order->amount, std::string(o.direction) == "B" ? 2985.0 : 2010.0);
+  EXPECT_EQ(order->direction, o.direction);
+  EXPECT_GT(order->submit_time, start);
+  EXPECT_EQ(order->total_before, 1000);
+  const auto open = vizezaz().open_orders();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].price, o.price);
+  EXPECT_EQ(open[0].quantity, o.quantity);
+  EXPECT_TRUE(logged(status_line(o, "  递交成功")));
+}
+
+TEST_P(AShareEntry, ALateAcceptanceIsCancelledByTheCodesRows) {
+  const Order o = GetParam();
+  const auto client = start_a_shares();
+  vizezaz().set_plan({3.0, {}, 0.0});
+  place(o);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_EQ(vizezaz().frozen(), 0.0);
+  EXPECT_EQ(vizezaz().sellable("600000"), 1000);
+  EXPECT_TRUE(logged(status_line(o, "  递交失败")));
+  // The order stood in the list's first row by the time the rows were read.
+  const auto clicks = messages_to(client->handles().order_list, platform::wm_lbuttondblclk);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(point_of(clicks[0]), (std::pair<int, int>{10, 28}));
+  EXPECT_EQ(form.ui.jijia_txt.text(), "10.0");
+}
+
+TEST_P(AShareEntry, AFillBeforeTheCancelIsBookedNotCancelled) {
+  const Order o = GetParam();
+  const auto client = start_a_shares();
+  vizezaz().set_plan({2.0, {{0.0, 100.0}}, 0.0});
+  place(o);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  const bool buy = std::string(o.direction) == "B";
+  EXPECT_EQ(vizezaz().total("600000"), buy ? 1300 : 800);
+  // The grid moved as for any full fill.
+  EXPECT_EQ(form.ui.jijia_txt.text(), buy ? "9.95" : "10.05");
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), buy ? "300" : "-200");
+  EXPECT_TRUE(logged(buy ? "买递交失败,但是来不及撤单就已经成交"
+                         : "卖递交状态:sell递交失败,但是来不及撤单就已经成交"));
+  EXPECT_TRUE(messages_to(client->handles().order_list, platform::wm_lbuttondblclk).empty());
+}
+
+TEST_P(AShareEntry, AnOrderNeverTakenLeavesNothingStanding) {
+  const Order o = GetParam();
+  start_a_shares();
+  vizezaz().set_plan({std::nullopt, {}, 0.0});
+  place(o);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BuyAndSell, AShareEntry, ::testing::Values(kBuy, kSell),
+                         [](const auto& info) {
+                           return std::string(info.param.direction) == "B" ? "Buy" : "Sell";
+                         });
+
+TEST_F(OrdersTest, ALateFillABadGridFieldKeepsFromBookingIsHandedToTheFillWatcher) {
+  start_a_shares();
+  form.ui.duokongnum_txt.setText("x");
+  vizezaz().set_plan({2.0, {{0.0, 100.0}}, 0.0});
+  xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  // Pending with the total before, so the fill is booked once the field is mended.
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->total_before, 1000);
+  EXPECT_EQ(vizezaz().total("600000"), 1300);
+  EXPECT_TRUE(logged("买递交失败,但是来不及撤单就已经成交"));
+  EXPECT_EQ(form.ui.jijia_txt.text(), "10.0");
+}
+
+TEST_F(OrdersTest, AnAShareOrderWhoseTotalBeforeCannotBeReadIsNotEntered) {
+  const auto client = start_a_shares();
+  form.point_df = base::Table();
+  sim.trace().clear();
+  xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_TRUE(messages_to(client->handles().panels[0].buy_price, platform::wm_paste).empty());
+  EXPECT_TRUE(logged("xiadan_data1.xiadanbuy_click,窗口1 下单前持仓读不出,不下单"));
+}
+
+TEST_F(OrdersTest, TheBoxesOfTheDirectionsOperationAreUsed) {
+  const auto client = start_a_shares();
+  const auto& p = client->handles().panels[0];
+  // A sell operation types into the sell boxes whatever direction it is handed.
+  sim.trace().clear();
+  xiadan_zhongjie().sell_vizezaz(form, "600000", 10.05, 200, "B");
+  EXPECT_TRUE(messages_to(p.buy_quantity, platform::wm_paste).empty());
+  EXPECT_EQ(messages_to(p.sell_quantity, platform::wm_paste).size(), 1u);
+}
+
+}  // namespace
+}  // namespace orders_test

@@ -1,0 +1,94 @@
+// HK/US orders: typed into the trade panel, confirmed by the frozen funds (a buy) or the
+// sellable shares (a sell) within 1 s; an order not confirmed is cancelled, not left standing.
+#include "orders/xiadan_zhongjie.h"
+#include "orders_fixture.h"
+
+namespace orders_test {
+namespace {
+
+using orders::xiadan_zhongjie;
+
+TEST_F(OrdersTest, AnHkBuyIsConfirmedByTheFrozenFunds) {
+  start_huasheng();
+  xiadan_zhongjie().buy_huasheng(form, "00700", 299.8, 100, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->price, 299.8);
+  EXPECT_EQ(order->quantity, 100);
+  EXPECT_EQ(order->amount, 29980.0);
+  EXPECT_EQ(order->direction, "B");
+  // The total before travels with the record like an A-share record's.
+  EXPECT_EQ(order->total_before, 1000);
+  EXPECT_EQ(form.ui.dicang_txt.text(), "1000");
+  EXPECT_EQ(form::Tick::n, 1);
+  EXPECT_EQ(huasheng().frozen(), 29980.0);
+  EXPECT_TRUE(logged("窗口1 ,第1次buy"));
+  EXPECT_TRUE(
+      logged("xiadan_data2.buy_huasheng3,窗口1 "
+             "前冻结0.0,后冻结29980.0,递交100股,价格:299.8,第1B递交成功"));
+}
+
+TEST_F(OrdersTest, AnHkSellIsConfirmedByTheSellableShares) {
+  start_huasheng();
+  xiadan_zhongjie().sell_huasheng(form, "00700", 300.2, 200, "S");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->direction, "S");
+  EXPECT_EQ(order->total_before, 1000);
+  EXPECT_EQ(huasheng().sellable("00700"), 800);
+  EXPECT_TRUE(logged(
+      "xiadan_data2.sell_huasheng3,窗口1前可用1000,后可用800,递交200股,价格:300.2,第1次S递交成功"));
+}
+
+TEST_F(RealTimeOrders, AnUnconfirmedHkOrderIsCancelledAndNotLeftStanding) {
+  const auto client = start_huasheng();
+  // Taken after the confirmation gave up, before the cancel looks.
+  huasheng().set_plan({1.8, {}, 0.0});
+  xiadan_zhongjie().buy_huasheng(form, "00700", 299.8, 100, "B");
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(huasheng().open_orders().empty());
+  EXPECT_EQ(huasheng().frozen(), 0.0);
+  EXPECT_TRUE(logged_containing("第1B递交失败"));
+  EXPECT_TRUE(logged("chedan_data2.clickcodechedan2,买递交失败,撤单"));
+  // The loops were left running: this cancel stops nothing.
+  EXPECT_EQ(messages_to(client->handles().order, platform::wm_lbuttondown).size(), 1u);
+}
+
+TEST_F(RealTimeOrders, AnHkBuyFilledBeforeItsCancelIsBooked) {
+  start_huasheng();
+  huasheng().set_plan({1.8, {{0.0, 100.0}}, 0.0});
+  xiadan_zhongjie().buy_huasheng(form, "00700", 299.8, 100, "B");
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(huasheng().total("00700"), 1100);
+  EXPECT_EQ(form.ui.jijia_txt.text(), "299.8");
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "100");
+}
+
+TEST_F(OrdersTest, AnHkSellOfACodeNotHeldEntersNothing) {
+  start_huasheng("00700", 0);
+  xiadan_zhongjie().sell_huasheng(form, "00700", 300.2, 200, "S");
+  EXPECT_EQ(form::Tick::n, 0);
+  EXPECT_TRUE(huasheng().open_orders().empty());
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+}
+
+TEST_F(OrdersTest, AnHkBuyWithoutTheFrozenFundsBeforeEntersNothing) {
+  start_huasheng();
+  form.panel_account = 0;
+  xiadan_zhongjie().buy_huasheng(form, "00700", 299.8, 100, "B");
+  EXPECT_EQ(form::Tick::n, 0);
+  EXPECT_TRUE(huasheng().open_orders().empty());
+  EXPECT_TRUE(logged("xiadan_data1.buy_huasheng2,窗口1 下单前持仓或冻结资金读不出,不下单"));
+}
+
+TEST_F(OrdersTest, AUsBuyIsConfirmedToo) {
+  start_huasheng("BILI", 50, "美股");
+  xiadan_zhongjie().buy_huasheng(form, "BILI", 20.5, 10, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->total_before, 50);
+  EXPECT_EQ(huasheng().open_orders().size(), 1u);
+}
+
+}  // namespace
+}  // namespace orders_test

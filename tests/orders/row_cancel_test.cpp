@@ -1,0 +1,199 @@
+// Cancels by the code's rows in both clients, the entry points that reach them, the clients'
+// cancel buttons and the order book's clicks.
+#include "orders/chedan_data2.h"
+#include "orders/chedan_zhongjie.h"
+#include "orders_fixture.h"
+
+namespace orders_test {
+namespace {
+
+using orders::chedan_data2;
+using orders::chedan_zhongjie;
+using Points = std::vector<std::pair<int, int>>;
+
+Points points(const std::vector<Call>& calls) {
+  Points out;
+  for (const Call& c : calls) out.push_back(point_of(c));
+  return out;
+}
+
+std::vector<std::string> codes(const std::vector<OpenOrder>& orders) {
+  std::vector<std::string> out;
+  for (const OpenOrder& o : orders) out.push_back(o.code);
+  return out;
+}
+
+form::PendingOrder pending(const std::string& code) {
+  form::PendingOrder order;
+  order.code = code;
+  order.direction = "B";
+  order.price = 9.9;
+  order.quantity = 100;
+  return order;
+}
+
+// The code's orders in rows 0, 2 and 3 of the list, another code's in row 1.
+class RowCancel : public OrdersTest {
+ protected:
+  void stand(platform::sim::SimAccount& account, const std::string& code, const std::string& other,
+             double price) {
+    for (const auto& c : {code, other, code, code}) account.place(c, Side::buy, price, 100);
+  }
+};
+
+TEST_F(RowCancel, AShareRowsAreDoubleClickedFromTheBottomUp) {
+  const auto client = start_a_shares();
+  stand(vizezaz(), "600000", "000001", 9.9);
+  const auto held = form::Tick::zongorder.publish(pending("600000"));
+  sim.trace().clear();
+  chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, "600000", "A股", "只撤自身", held);
+  EXPECT_EQ(points(messages_to(client->handles().order_list, platform::wm_lbuttondblclk)),
+            (Points{{10, 100}, {10, 76}, {10, 28}}));
+  EXPECT_EQ(codes(vizezaz().open_orders()), std::vector<std::string>{"000001"});
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  // The orders tab came first.
+  EXPECT_EQ(messages_to(client->handles().orders_tab, platform::wm_lbuttondown).size(), 1u);
+}
+
+TEST_F(RowCancel, KeepOneLeavesTheTopmostOrderOfTheCode) {
+  start_a_shares();
+  stand(vizezaz(), "600000", "000001", 9.9);
+  chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, "600000", "A股", "留一手", 0);
+  EXPECT_EQ(codes(vizezaz().open_orders()), (std::vector<std::string>{"600000", "000001"}));
+  // Only the exact text keeps one.
+  chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, "600000", "A股", "留一手 ", 0);
+  EXPECT_EQ(codes(vizezaz().open_orders()), std::vector<std::string>{"000001"});
+}
+
+TEST_F(RowCancel, WithoutAPointTableTheRecordIsReleasedAndNothingClicked) {
+  start_a_shares();
+  vizezaz().place("600000", Side::buy, 9.9, 100);
+  form.point_df = base::Table();
+  const auto held = form::Tick::zongorder.publish(pending("600000"));
+  sim.trace().clear();
+  chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, "600000", "A股", "只撤自身", held);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(vizezaz().open_orders().size(), 1u);
+}
+
+TEST_F(RowCancel, HkRowsAreClickedFromTheBottomUpAndTheLoopsStop) {
+  const auto client = start_huasheng();
+  for (const auto* c : {"09988", "00700", "09988", "00700"}) {
+    huasheng().place(c, Side::buy, 299.8, 100);
+  }
+  form::Tick::zidongjiaoyi = true;
+  form::Tick::querychengjiao_kaiguan = true;
+  form::Tick::xianjia_kaiguan = true;
+  const auto held = form::Tick::zongorder.publish(pending("00700"));
+  sim.trace().clear();
+  chedan_data2().shougongchedan_huasheng3(form, form.order_huasheng, "00700", "港股", "quanche",
+                                          "手工撤单", held);
+  EXPECT_EQ(points(messages_to(client->handles().order, platform::wm_lbuttondown)),
+            (Points{{345, 138}, {345, 90}}));
+  EXPECT_EQ(codes(huasheng().open_orders()), (std::vector<std::string>{"09988", "09988"}));
+  EXPECT_TRUE(logged("chedan_data2.clickcodechedan2,手工撤单"));
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_FALSE(form::Tick::zidongjiaoyi);
+  EXPECT_FALSE(form::Tick::querychengjiao_kaiguan);
+  EXPECT_TRUE(form::Tick::xianjia_kaiguan);
+  EXPECT_EQ(form.ui.autotrade_btn.text(), "自动交易");
+  EXPECT_EQ(form.ui.querychengjiao_btn.text(), "查询成交");
+}
+
+TEST_F(RowCancel, AnyThreeCharacterTextKeepsTheTopmostHkOrder) {
+  start_huasheng();
+  huasheng().set_holding("09988", 1000, 1000);
+  for (const auto* c : {"00700", "09988", "00700"}) huasheng().place(c, Side::sell, 300.2, 100);
+  chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, "00700", "港股", "留一手", 0);
+  EXPECT_EQ(codes(huasheng().open_orders()), (std::vector<std::string>{"00700", "09988"}));
+}
+
+TEST_F(RowCancel, TheCodesOwnOrdersButtonStopsTheLoopsForAShares) {
+  start_a_shares();
+  vizezaz().place("600000", Side::buy, 9.9, 100);
+  form::Tick::xianjia_kaiguan = true;
+  chedan_zhongjie().clickcode_dijiaoshibai(form, "S", "买递交失败,撤单");
+  EXPECT_TRUE(form::Tick::xianjia_kaiguan);
+  vizezaz().place("600000", Side::buy, 9.9, 100);
+  chedan_zhongjie().clickcode_dijiaoshibai(form, "S", "只撤自身");
+  EXPECT_FALSE(form::Tick::xianjia_kaiguan);
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+}
+
+TEST_F(RowCancel, TheOrderWindowButtonsCancelAllTheBuysOrTheSells) {
+  start_a_shares();
+  const auto stand_both = [&] {
+    vizezaz().place("600000", Side::buy, 9.9, 100);
+    vizezaz().place("000001", Side::sell, 10.2, 100);
+  };
+  vizezaz().set_holding("000001", 500, 500);
+  const std::pair<const char*, std::size_t> cases[] = {{"B", 1}, {"S", 1}, {"quanche", 0}};
+  for (const auto& [fangxiang, left] : cases) {
+    stand_both();
+    form::Tick::xianjia_kaiguan = true;
+    chedan_zhongjie().weituokuang_chedan_btn(form, fangxiang, "手工撤单");
+    const auto open = vizezaz().open_orders();
+    EXPECT_EQ(open.size(), left) << fangxiang;
+    for (const OpenOrder& o : open) {
+      EXPECT_EQ(o.side, std::string(fangxiang) == "B" ? Side::sell : Side::buy) << fangxiang;
+    }
+    EXPECT_FALSE(form::Tick::xianjia_kaiguan) << fangxiang;
+    vizezaz().cancel_all();
+  }
+}
+
+TEST_F(RowCancel, AMissingCancelButtonIsSaidAndTheLoopsStopAllTheSame) {
+  start_a_shares();
+  form.chebuy = 0;
+  form::Tick::xianjia_kaiguan = true;
+  sim.trace().clear();
+  chedan_zhongjie().weituokuang_chedan_btn(form, "B", "手工撤单");
+  EXPECT_TRUE(logged("撤单btn按钮句柄为空"));
+  EXPECT_TRUE(calls().empty());
+  EXPECT_FALSE(form::Tick::xianjia_kaiguan);
+}
+
+TEST_F(RowCancel, TheHkOrderWindowButtonsCancelTheCodesRowsWhateverTheSide) {
+  start_huasheng();
+  huasheng().place("00700", Side::buy, 299.8, 100);
+  huasheng().place("00700", Side::sell, 300.2, 100);
+  chedan_zhongjie().weituokuang_chedan_btn(form, "B", "手工撤单");
+  EXPECT_TRUE(huasheng().open_orders().empty());
+  EXPECT_TRUE(logged("chedan_data2.clickcodechedan2,00700全撤买"));
+}
+
+TEST_F(RowCancel, TheOrderBooksTopButtonAndLevels) {
+  const auto client = start_a_shares();
+  vizezaz().place("600000", Side::buy, 9.9, 100);
+  const auto& p = client->handles().panels[0];
+  sim.trace().clear();
+  chedan_zhongjie().pankou_topbtn_chedan(form, "B");
+  EXPECT_EQ(points(messages_to(client->handles().book_cancel, platform::wm_lbuttondown)),
+            (Points{{26, 10}}));
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+
+  chedan_data2().click_pankou_chedan(form, "S");
+  chedan_data2().click_pankou_chedan(form, "quanche");
+  EXPECT_EQ(points(messages_to(p.order_book, platform::wm_lbuttondown)), (Points{{130, 104},
+                                                                                 {130, 80},
+                                                                                 {130, 56},
+                                                                                 {130, 32},
+                                                                                 {130, 8},
+                                                                                 {130, 128},
+                                                                                 {130, 152},
+                                                                                 {130, 176},
+                                                                                 {130, 200},
+                                                                                 {130, 224}}));
+
+  form.pankou_s1b1 = 0;
+  sim.trace().clear();
+  chedan_data2().click_pankou_chedan(form, "B");
+  EXPECT_TRUE(logged("chedan_data.click_jiawei2:盘口句柄为空"));
+  form.point_df = base::Table();
+  chedan_zhongjie().pankou_topbtn_chedan(form, "S");
+  EXPECT_TRUE(calls().empty());
+}
+
+}  // namespace
+}  // namespace orders_test

@@ -1,0 +1,192 @@
+// The timeout cancel: the order price's distance behind the market picks the time limit; at
+// the limit the code's rows are cancelled and the record the fill watcher handed in is
+// released, never a newer one.
+#include "base/number_text.h"
+#include "orders/chedan_zhongjie.h"
+#include "orders/xiadan_zhongjie.h"
+#include "orders_fixture.h"
+
+namespace orders_test {
+namespace {
+
+using orders::chedan_zhongjie;
+
+form::PendingOrder record(const std::string& code, const std::string& direction, double price,
+                          double submit_time) {
+  form::PendingOrder order;
+  order.code = code;
+  order.price = price;
+  order.quantity = 300;
+  order.amount = 300 * price;
+  order.direction = direction;
+  order.submit_time = submit_time;
+  order.total_before = 1000;
+  return order;
+}
+
+struct TierCase {
+  const char* code;
+  const char* dang1;
+  const char* dang2;
+  const char* dang3;
+  const char* tiers;  // "none" when there are none
+};
+
+TEST_F(OrdersTest, TiersAreScaledForCodesBeginningWithOneOrFive) {
+  const TierCase cases[] = {
+      {"510300", "0.02", "0.05", "0.1", "0.2 0.5 1.0"},
+      {"159915", "0.021", "0.055", "0.1", "0.21 0.55 1.0"},
+      {"600000", "0.02", "0.05", "0.1", "0.02 0.05 0.1"},
+      {"000001", "0.03", "0.01", "9", "0.03 0.01 9.0"},
+      {"", "0.02", "0.05", "0.1", "none"},
+      {"600000", "x", "0.05", "0.1", "none"},
+  };
+  for (const TierCase& c : cases) {
+    form.code = c.code;
+    form.ui.dang1.setText(c.dang1);
+    form.ui.dang2.setText(c.dang2);
+    form.ui.dang3.setText(c.dang3);
+    const auto tiers = chedan_zhongjie().shezhi(form);
+    const std::string shown = tiers ? base::num_text(tiers->dang1) + " " +
+                                          base::num_text(tiers->dang2) + " " +
+                                          base::num_text(tiers->dang3)
+                                    : "none";
+    EXPECT_EQ(shown, c.tiers) << c.code << " " << c.dang1;
+  }
+  EXPECT_TRUE(logged("chedan_zhongjie,代码为空"));
+}
+
+struct ChoiceCase {
+  const char* what;
+  const char* code;
+  const char* dang1;
+  const char* dang2;
+  const char* direction;
+  double price;
+  double dengdai;
+  const char* limit;  // as the timeout line writes it
+};
+
+TEST_F(OrdersTest, TheDistanceBehindTheMarketPicksTheTimeout) {
+  select_market("A股");
+  form.ui.bid1.setText("10.0");
+  form.ui.ask1.setText("10.0");
+  const ChoiceCase cases[] = {
+      {"a buy at the best bid", "600000", "0.02", "0.05", "B", 10.0, 0, "20.0"},
+      {"a buy above the best bid", "600000", "0.02", "0.05", "B", 10.01, 0, "20.0"},
+      {"a buy in the second range", "600000", "0.02", "0.05", "B", 9.97, 0, "40.0"},
+      {"a buy beyond the second tier", "600000", "0.02", "0.05", "B", 9.9, 0, "60.0"},
+      {"tiers out of order, inside the first", "600000", "0.03", "0.01", "B", 9.98, 0, "20.0"},
+      {"tiers out of order, beyond both", "600000", "0.03", "0.01", "B", 9.95, 0, "60.0"},
+      {"a scaled tier", "510300", "0.02", "0.05", "B", 9.9, 0, "20.0"},
+      {"a sell in the second range", "600000", "0.02", "0.05", "S", 10.03, 0, "40.0"},
+      {"a sell beyond the second tier", "600000", "0.02", "0.05", "S", 10.06, 0, "60.0"},
+      {"the fill watcher's wait", "600000", "0.02", "0.05", "B", 10.0, 60, "60.0"},
+  };
+  for (const ChoiceCase& c : cases) {
+    form.code = c.code;
+    form.ui.dang1.setText(c.dang1);
+    form.ui.dang2.setText(c.dang2);
+    form.ui.messbox.clear();
+    const double t1 = form.platform.clock().now() - 1000;
+    form::Tick::zongorder.publish(record(c.code, c.direction, c.price, t1));
+    const auto order = form::Tick::zongorder.snapshot();
+    if (std::string(c.direction) == "B") {
+      chedan_zhongjie().buychaoshi_t(form, order, t1, c.dengdai);
+    } else {
+      chedan_zhongjie().sellchaoshi_t(form, order, t1, c.dengdai);
+    }
+    EXPECT_TRUE(logged_containing(std::string("  超时") + c.limit + "秒 未成交撤单")) << c.what;
+    EXPECT_FALSE(form::Tick::zongorder.snapshot()) << c.what;
+  }
+}
+
+TEST_F(RealTimeOrders, NothingHappensBeforeTheLimit) {
+  select_market("A股");
+  form.code = "600000";
+  form.ui.bid1.setText("10.0");
+  const double now = form.platform.clock().now();
+  form::Tick::zongorder.publish(record("600000", "B", 10.0, now - 19.9));
+  chedan_zhongjie().buychaoshi_t(form, form::Tick::zongorder.snapshot(), now - 19.9, 0);
+  EXPECT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(log().empty());
+  chedan_zhongjie().buychaoshi_t(form, form::Tick::zongorder.snapshot(), now - 20.0, 0);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(logged("查询订单中...   窗口1 递交 300股 价格 10.0 方向 B  超时20.0秒 未成交撤单"));
+}
+
+TEST_F(OrdersTest, ATimeoutCancelNeverReleasesANewerOrder) {
+  select_market("A股");
+  form.code = "600000";
+  form.ui.bid1.setText("10.0");
+  const double t1 = form.platform.clock().now() - 1000;
+  form::Tick::zongorder.publish(record("600000", "B", 10.0, t1));
+  const auto old = form::Tick::zongorder.snapshot();
+  // The trading loop placed its next order while the cancel was under way.
+  const auto newer = form::Tick::zongorder.publish(record("600000", "S", 10.1, t1 + 999));
+  chedan_zhongjie().buychaoshi_t(form, old, t1, 0);
+  const auto pending = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->id, newer);
+}
+
+TEST_F(OrdersTest, ARecordOfAnotherCodeIsReleasedWithoutACancel) {
+  const auto client = start_a_shares();
+  form::Tick::zongorder.publish(record("000001", "B", 10.0, 0));
+  vizezaz().place("600000", Side::buy, 9.9, 100);
+  sim.trace().clear();
+  chedan_zhongjie().buychaoshi_t(form, form::Tick::zongorder.snapshot(), 0, 0);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(logged("chedan_zhongjie,委托代码000001不是当前代码600000,不再跟踪"));
+  EXPECT_EQ(vizezaz().open_orders().size(), 1u);
+  EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(OrdersTest, AnEmptyRecordIsSaidSo) {
+  chedan_zhongjie().sellchaoshi_t(form, std::nullopt, 0, 0);
+  EXPECT_EQ(log(), std::vector<std::string>{"chedanzhongjie.chesell,order为空"});
+}
+
+TEST_F(OrdersTest, AnExpiredAShareOrderIsCancelledInTheClient) {
+  start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+}
+
+TEST_F(OrdersTest, AFillJustBeforeTheTimeoutCancelIsBooked) {
+  start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  const auto open = vizezaz().open_orders();
+  ASSERT_EQ(open.size(), 1u);
+  vizezaz().fill(open[0].id, 300);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form.ui.jijia_txt.text(), "9.95");
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "300");
+}
+
+TEST_F(OrdersTest, AnExpiredHkOrderIsCancelledInTheOrderPanelWithoutStoppingLoops) {
+  start_huasheng();
+  form.ui.ask1.setText("300.0");
+  form::Tick::zidongjiaoyi = true;
+  orders::xiadan_zhongjie().sell_huasheng(form, "00700", 300.2, 200, "S");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  chedan_zhongjie().sellchaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_TRUE(huasheng().open_orders().empty());
+  EXPECT_EQ(huasheng().sellable("00700"), 1000);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(form::Tick::zidongjiaoyi);
+}
+
+}  // namespace
+}  // namespace orders_test
