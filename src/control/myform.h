@@ -40,6 +40,8 @@ class myForm : public form::Form {
 
   // Run control.
   void shuaxinxianjia();
+  // Starts the fill watcher (the button shows "成交中...") or, clicked again, stops it alone.
+  void querychengjiao_btn();
 
   void fristquery_click();
   void choumalen_init();

@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "control/myform.h"
+#include "fills/query_zhongjie.h"
 #include "form/tick.h"
 #include "quotes/pankou_zhongjie.h"
 #include "views/show_zhongjie.h"
@@ -44,6 +45,21 @@ void myForm::shuaxinxianjia() {
   form::Tick::xianjia_kaiguan = true;
   loops.start(form::LoopKind::price, [this, panel](std::uint64_t run) {
     quotes::pankou_zhongjie().getpankou(*this, panel, run);
+  });
+}
+
+void myForm::querychengjiao_btn() {
+  if (ui.querychengjiao_btn.text() != "查询成交") {
+    ui.querychengjiao_btn.setText("查询成交");
+    form::Tick::querychengjiao_kaiguan = false;
+    return;
+  }
+  // The watcher told to stop finishes its pass first: never two watchers on one pending order.
+  loops.join(form::LoopKind::fills);
+  ui.querychengjiao_btn.setText("成交中...");
+  form::Tick::querychengjiao_kaiguan = true;
+  loops.start(form::LoopKind::fills, [this](std::uint64_t run) {
+    fills::query_zhongjie().query_order_vizezaz(*this, run);
   });
 }
 

@@ -27,6 +27,7 @@ void myForm::wire() {
      [this] { read_shown_point_table(*this); });
 
   on(ui.shuaxinxianjia.clicked, "shuaxinxianjia", [this] { shuaxinxianjia(); });
+  on(ui.querychengjiao_btn.clicked, "querychengjiao_btn", [this] { querychengjiao_btn(); });
   on(ui.jiaoyanshuju_btn.clicked, "helper.yanzhengshuju",
      [this] { control::helper().yanzhengshuju(*this); });
 

@@ -243,3 +243,33 @@ TEST(Close, StopsEveryLoopAndWaitsForTheWorkers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fill watcher's button: a click starts it, the next stops it alone; closing while it runs
+// waits for it.
+TEST(FillWatcherButton, StartsAndStopsTheWatcherAlone) {
+  Started s;
+  auto& f = *s.form;
+  f.ui.shuaxinxianjia.setText("现价中...");
+  form::Tick::xianjia_kaiguan = true;
+  f.ui.querychengjiao_btn.click();
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "成交中...");
+  EXPECT_TRUE(form::Tick::querychengjiao_kaiguan);
+  EXPECT_TRUE(f.loops.running(form::LoopKind::fills));
+
+  f.ui.querychengjiao_btn.click();
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "查询成交");
+  EXPECT_FALSE(form::Tick::querychengjiao_kaiguan);
+  EXPECT_TRUE(form::Tick::xianjia_kaiguan) << "the other loops go on";
+  f.loops.join(form::LoopKind::fills);
+  EXPECT_FALSE(f.loops.running(form::LoopKind::fills));
+
+  f.ui.querychengjiao_btn.click();
+  f.close();
+  EXPECT_FALSE(f.loops.running(form::LoopKind::fills));
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "查询成交");
+  form::Tick::reset();
+}
+
+}  // namespace
