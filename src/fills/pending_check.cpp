@@ -22,7 +22,7 @@ void release_after(form::Form& form, const form::PendingOrder& order, double pau
 }
 
 void hand_to_timeout(form::Form& form, const form::PendingOrder& order, int dengdai) {
-  const orders::chedan_zhongjie chedan;
+  orders::chedan_zhongjie chedan;
   if (order.direction == "B") chedan.buychaoshi_t(form, order, order.submit_time, dengdai);
   if (order.direction == "S") chedan.sellchaoshi_t(form, order, order.submit_time, dengdai);
 }

@@ -1,0 +1,94 @@
+// The fill watcher through the headless driver: an order placed in the simulated A-share client
+// fills, and 查询成交 books it once into the grid.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/script_runner.h"
+#include "support/program_folder.h"
+
+namespace {
+
+TEST(Fills, APlacedBuyThatFillsIsBookedOnceAndTheButtonStopsTheWatcher) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(),
+      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+      "market path 600000 10\nclick fristquery\nclick shuaxinxianjia\n"
+      "print buyge1\nprint sellge1\n"
+      "call buy_vizezaz 9.95 300\nsim fill vizezaz now\n"
+      "click querychengjiao_btn\nprint querychengjiao_btn\nwait 200\n"
+      "call zongorder\nprint jijia_txt\nprint duokongnum_txt\nprint buyge1\nprint sellge1\n"
+      "click querychengjiao_btn\nprint querychengjiao_btn\nlog\n"
+      // Closing while the watcher runs ends the driver with status 0.
+      "click querychengjiao_btn\n");
+  EXPECT_EQ(out.substr(out.find('\n') + 1),
+            "6\n6\n"
+            "成交中...\n"
+            "empty\n9.95\n300\n7\n7\n"
+            "查询成交\n"
+            "买递交状态...   窗口1 递交 300股 价格 9.95 方向 B  递交成功\n"
+            "查询买单中...   窗口1 递交 300股 价格 9.95 方向 B  全部成交\n");
+}
+
+// A 30 % fill stretches the wait to 60 s instead of the typed 15 s; then the rest is cancelled
+// and nothing stays open in the account.
+TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(),
+      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+      "market path 600000 10\nclick fristquery\nsim fill vizezaz 30%\n"
+      "call buy_vizezaz 9.95 300\nclick querychengjiao_btn\nwait 40\ncall zongorder\n"
+      "wait 60\ncall zongorder\nsim account vizezaz\nclick querychengjiao_btn\nlog\n");
+  EXPECT_TRUE(out.starts_with("vizezaz ")) << out;
+  EXPECT_NE(out.find("\n600000 9.95 300 2985.0 B 1000\nempty\n"
+                     "cash 99104.50 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("成交数量<0.6 部分成交\n"), std::string::npos) << out;
+  EXPECT_TRUE(
+      out.ends_with("查询订单中...   窗口1 递交 300股 价格 9.95 方向 B  超时60.0秒 "
+                    "未成交撤单\n"))
+      << out;
+}
+
+// The HK/US client's watcher, which no button starts: a buy that fills is booked once.
+TEST(Fills, TheSecondClientsWatcherBooksAFilledBuy) {
+  const testing_support::ProgramFolder folder;
+  const std::string out =
+      e2e::run_clean(folder.path(),
+                     "select quanshang_combox 1\nsim huasheng 1 港股\nsim cash huasheng 1000000\n"
+                     "sim holding huasheng 00700 1000\nmarket path 00700 300\nclick fristquery\n"
+                     "click shuaxinxianjia\ncall buy_huasheng 299.8 100\nsim fill huasheng now\n"
+                     "call query_order_huasheng\nwait 300\ncall zongorder\nprint jijia_txt\n"
+                     "print duokongnum_txt\nclick querychengjiao_btn\nprint querychengjiao_btn\n");
+  EXPECT_EQ(out.substr(out.find('\n') + 1), "empty\n299.8\n100\n查询成交\n");
+}
+
+// The watcher by money, which no button starts: an order that does not fill is reported at
+// most every 2 s and cancelled at its timeout, leaving nothing standing.
+TEST(Fills, TheWatcherByMoneyCancelsAnUnfilledOrderAtItsTimeout) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(),
+      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+      "market path 600000 10\nclick fristquery\ncall buy_vizezaz 9.95 300\n"
+      "call query_order_vizezaz_memory\nwait 300\nclick querychengjiao_btn\ncall zongorder\n"
+      "sim account vizezaz\nlog\n");
+  const std::string unfilled = "买订单         递交 300股 价格 9.95 方向 B        未成交\n";
+  std::size_t lines = 0;
+  for (auto at = out.find(unfilled); at != std::string::npos; at = out.find(unfilled, at + 1)) {
+    ++lines;
+  }
+  EXPECT_GE(lines, 1u);
+  EXPECT_LE(lines, 8u) << "at most one line every 2 s of the 15 s timeout";
+  EXPECT_NE(out.find("empty\ncash 100000.00 frozen 0.00\nholding 600000 1000 1000\n"),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(
+      out.ends_with("查询订单中...   窗口1 递交 300股 价格 9.95 方向 B  超时15.0秒 未成交撤单\n"))
+      << out;
+}
+
+}  // namespace
