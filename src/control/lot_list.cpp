@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "base/number_parse.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "control/myform.h"
+#include "form/field_value.h"
 
 namespace control {
 
@@ -17,9 +17,9 @@ void myForm::choumalen_init() {
     platform.clock().sleep(0.5);
   } else {
     // Parse everything before storing anything: a bad piece leaves the old list and positions.
-    const long long factor = base::to_int(multiplier);
+    const long long factor = form::piece_int(ui.choumafangda, multiplier);
     for (const auto& piece : base::split(ui.chouma.text(), ",")) {
-      lots.push_back(base::to_int(piece) * factor);
+      lots.push_back(form::piece_int(ui.chouma, piece) * factor);
     }
   }
   const std::string len = base::int_text(static_cast<long long>(lots.size()));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_parse.h"
+#include "form/field_value.h"
 #include "gridmodel/chouma_data2.h"
 #include "gridmodel/index_overrun.h"
 
@@ -57,8 +58,8 @@ std::vector<double> chouma_data1::sin_y(form::Form& form, double p, double suofa
       ui.choumafangda.text().empty()) {
     return {};
   }
-  const double pi1 = base::to_float(ui.pi1.text());
-  const double pi2 = base::to_float(ui.pi2.text());
+  const double pi1 = form::field_float(ui.pi1);
+  const double pi2 = form::field_float(ui.pi2);
   const int n = form.choumalen();
   std::vector<double> podu;
   podu.reserve(static_cast<std::size_t>(n) + 1);
@@ -68,8 +69,8 @@ std::vector<double> chouma_data1::sin_y(form::Form& form, double p, double suofa
 
 ZhengtiaoJuli chouma_data1::zhengtiao_juli2(form::Form& form, const std::vector<double>& siny_up,
                                             const std::vector<double>& siny_die) const {
-  const double fangda2 = base::to_float(form.ui.fangda2.text());
-  const double fangda3 = base::to_float(form.ui.fangda3.text());
+  const double fangda2 = form::field_float(form.ui.fangda2);
+  const double fangda3 = form::field_float(form.ui.fangda3);
   const chouma_data2 data;
   return {data.fangdajuli2(siny_up, 1), data.fangdajuli2(siny_up, fangda2),
           data.fangdajuli2(siny_die, fangda3), data.fangdajuli2(siny_die, 1)};
@@ -111,12 +112,12 @@ std::vector<long long> chouma_data1::introw_chouma2(
 
 std::vector<long long> chouma_data1::jiequ_fantan(
     form::Form& form, const std::vector<long long>& fangda_chouma) const {
-  return cut(base::to_int(form.ui.buyge1.text()), fangda_chouma);
+  return cut(form::field_int(form.ui.buyge1), fangda_chouma);
 }
 
 std::vector<long long> chouma_data1::jiequ_huitiao(
     form::Form& form, const std::vector<long long>& fangda_chouma) const {
-  return cut(base::to_int(form.ui.sellge1.text()), fangda_chouma);
+  return cut(form::field_int(form.ui.sellge1), fangda_chouma);
 }
 
 }  // namespace gridmodel

@@ -6,6 +6,7 @@
 #include "base/number_parse.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "form/field_value.h"
 #include "gridmodel/index_overrun.h"
 
 namespace gridmodel {
@@ -44,18 +45,18 @@ long long lot_at(form::Form& form, const std::vector<long long>& row, long long 
 JuliRows chouma_zhongjie::row_juli(form::Form& form) const {
   const auto& ui = form.ui;
   const chouma_data1 data;
-  const double up_p = base::to_float(ui.up_p.text());
-  const double up_suofang = base::to_float(ui.up_suofang.text());
-  const double up_pingyi = base::to_float(ui.up_pingyi.text());
+  const double up_p = form::field_float(ui.up_p);
+  const double up_suofang = form::field_float(ui.up_suofang);
+  const double up_pingyi = form::field_float(ui.up_pingyi);
   const std::vector<double> up_siny = data.sin_y(form, up_p, up_suofang, up_pingyi);
-  const double die_p = base::to_float(ui.die_p.text());
-  const double die_suofang = base::to_float(ui.die_suofang.text());
-  const double die_pingyi = base::to_float(ui.die_pingyi.text());
+  const double die_p = form::field_float(ui.die_p);
+  const double die_suofang = form::field_float(ui.die_suofang);
+  const double die_pingyi = form::field_float(ui.die_pingyi);
   const std::vector<double> die_siny = data.sin_y(form, die_p, die_suofang, die_pingyi);
   const ZhengtiaoJuli scaled = data.zhengtiao_juli2(form, up_siny, die_siny);
   const std::vector<double> sell = mirrored(scaled.sellqian_juli, scaled.sellhou_juli);
   const std::vector<double> buy = mirrored(scaled.buyqian_juli, scaled.buyhou_juli);
-  const double minjuli = base::to_float(ui.minjuli_txt.text());
+  const double minjuli = form::field_float(ui.minjuli_txt);
 
   JuliRows rows;
   const std::size_t pairs = std::min(sell.size(), buy.size());
@@ -71,8 +72,8 @@ JuliRows chouma_zhongjie::row_juli(form::Form& form) const {
   const std::string gaokai = ui.gaokai_juli_txt.text();
   const std::string dikai = ui.dikai_juli_txt.text();
   if (ui.gaokai_cb.isChecked() && !gaokai.empty() && !dikai.empty()) {
-    const double gaokai_juli = base::to_float(gaokai);
-    const double dikai_juli = base::to_float(dikai);
+    const double gaokai_juli = form::field_float(ui.gaokai_juli_txt);
+    const double dikai_juli = form::field_float(ui.dikai_juli_txt);
     const auto n = static_cast<std::size_t>(form.choumalen());
     if (has_gap_entries(rows.fristrow_juli.size(), n) &&
         has_gap_entries(rows.secondrow_juli.size(), n)) {
@@ -93,8 +94,8 @@ ChoumaRows chouma_zhongjie::row_chouma(form::Form& form) const {
   const std::string gaokai = ui.gaokai_chouma_txt.text();
   const std::string dikai = ui.dikai_chouma_txt.text();
   if (ui.gaokai_cb.isChecked() && !gaokai.empty() && !dikai.empty()) {
-    const long long gaokai_chouma = base::to_int(gaokai);
-    const long long dikai_chouma = base::to_int(dikai);
+    const long long gaokai_chouma = form::field_int(ui.gaokai_chouma_txt);
+    const long long dikai_chouma = form::field_int(ui.dikai_chouma_txt);
     if (has_gap_entries(rows.fristrow_chouma.size(), n)) {
       rows.fristrow_chouma[n - 1] = gaokai_chouma;
       rows.secondrow_chouma[n] = dikai_chouma;
@@ -137,7 +138,7 @@ GeJuliChouma chouma_zhongjie::dange_juli_chouma(form::Form& form) const {
 }
 
 DangeChouma chouma_zhongjie::dange_chouma(form::Form& form, const std::string& fangxiang) const {
-  const long long nowge = base::to_int(form.ui.buyge1.text());
+  const long long nowge = form::field_int(form.ui.buyge1);
   const std::string label = movement(nowge, form.choumalen(), fangxiang);
   if (label == "上涨") {
     const std::vector<long long> sell_row = row_chouma(form).fristrow_chouma;
@@ -157,7 +158,7 @@ DangeChouma chouma_zhongjie::dange_chouma(form::Form& form, const std::string& f
 
 std::string chouma_zhongjie::fantan_or_huitiao(form::Form& form,
                                                const std::string& fangxiang) const {
-  const long long nowge = base::to_int(form.ui.buyge1.text());
+  const long long nowge = form::field_int(form.ui.buyge1);
   return movement(nowge, form.choumalen(), fangxiang);
 }
 

@@ -21,7 +21,13 @@ namespace {
 std::filesystem::path my_ui() { return testing_support::source_dir() / "my.ui"; }
 
 // The grid settings, which show only while the window is 540 pixels high.
-const std::set<std::string> kGridSettings = {"fangda2",
+const std::set<std::string> kGridSettings = {"x1",
+                                             "y1",
+                                             "x2",
+                                             "y2",
+                                             "x_pianyi",
+                                             "y_pianyi",
+                                             "fangda2",
                                              "fangda3",
                                              "minjuli_txt",
                                              "choumafangda",
@@ -139,7 +145,7 @@ TEST_F(MyUiWindow, GridSettingsShowOnlyInTheTallWindow) {
     const auto* widget = window->findChild<QWidget*>(QString::fromStdString(model.objectName()));
     ASSERT_NE(widget, nullptr) << model.objectName();
     const QRect rect = place(*widget);
-    EXPECT_TRUE(QRect(0, 0, 608, 540).contains(rect)) << model.objectName();
+    EXPECT_TRUE(QRect(0, 0, 608, 564).contains(rect)) << model.objectName();
     if (kGridSettings.count(model.objectName())) {
       EXPECT_GE(rect.top(), 417) << model.objectName();
     } else {
@@ -151,7 +157,7 @@ TEST_F(MyUiWindow, GridSettingsShowOnlyInTheTallWindow) {
 // Widgets placed by hand can overlap unnoticed; within each group, tab page or the window
 // itself, no two widgets may share a pixel, and each lies inside its container.
 TEST_F(MyUiWindow, NoWidgetCoversAnother) {
-  window->resize(608, 540);
+  window->resize(608, 564);
   window->show();
   const auto check = [](const QWidget& container) {
     const auto children = container.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
