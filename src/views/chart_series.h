@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "form/form.h"
+
 namespace views {
 
 // What one chart frame plots, computed afresh from the grid fields: the levels' positions on
@@ -18,5 +20,12 @@ struct ChartSeries {
   std::vector<long long> xkedu;  // the buy lot row's upper half: the lots of levels 1, 2, ...
   std::vector<double> ykedu;     // y1 reversed, 0, then y3
 };
+
+// The series of the sell and buy distance rows and the buy lot row, with `pieces` levels on
+// the lot axis at `factor` * 100 apart. Rows shorter than 2, or distance rows of different
+// lengths, give the positions only. A buy
+// entry that is no number throws base::ValueError.
+ChartSeries chart_series(const std::vector<double>& r1, const form::DistanceRow& r2,
+                         const std::vector<long long>& l2, std::size_t pieces, long long factor);
 
 }  // namespace views

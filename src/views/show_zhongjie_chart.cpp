@@ -12,24 +12,19 @@
 
 namespace views {
 
-ChartSeries show_zhongjie::loadplot_click(form::Form& form) const {
+ChartSeries chart_series(const std::vector<double>& r1, const form::DistanceRow& r2,
+                         const std::vector<long long>& l2, std::size_t pieces, long long factor) {
   ChartSeries s;
-  const gridmodel::JuliRows juli = gridmodel::chouma_zhongjie().row_juli(form);
-  const std::size_t n = base::split(form.ui.chouma.text(), ",").size();
-  const long long f = form::field_int(form.ui.choumafangda);
-  for (std::size_t k = 1; k <= n; ++k) s.x.push_back(static_cast<double>(k * f * 100));
-  const std::vector<long long> l2 = gridmodel::chouma_zhongjie().row_chouma(form).secondrow_chouma;
-
-  const std::vector<double>& r1 = juli.fristrow_juli;
-  const form::DistanceRow& r2 = juli.secondrow_juli;
-  if (r1.size() < 2 || l2.size() < 2) return s;
+  for (std::size_t k = 1; k <= pieces; ++k) {
+    s.x.push_back(static_cast<double>(static_cast<long long>(k) * factor * 100));
+  }
+  // The distance rows are halved at the same place, so they must be equally long.
+  if (r1.size() < 2 || r2.size() != r1.size() || l2.size() < 2) return s;
   const std::size_t h = r1.size() / 2;
   const std::size_t h2 = l2.size() / 2;
   s.xkedu.assign(l2.begin() + static_cast<std::ptrdiff_t>(h2), l2.end());
-  // The four halves are walked in step; the shortest one ends the curves.
-  const std::size_t m = std::min(
-      {h, r1.size() - h, std::min(h, r2.size()), r2.size() > h ? r2.size() - h : std::size_t{0}});
-  for (std::size_t k = 1; k <= m; ++k) {
+  // Each curve walks a half from the middle outward; the lower half is the shorter one.
+  for (std::size_t k = 1; k <= h; ++k) {
     s.y1.push_back(r1[h - k]);
     s.y2.push_back(r1[h - 1 + k]);
     s.y3.push_back(gridmodel::juli_number(r2[h - 1 + k]));
@@ -40,6 +35,14 @@ ChartSeries show_zhongjie::loadplot_click(form::Form& form) const {
   s.ykedu.push_back(0.0);
   s.ykedu.insert(s.ykedu.end(), s.y3.begin(), s.y3.end());
   return s;
+}
+
+ChartSeries show_zhongjie::loadplot_click(form::Form& form) const {
+  const gridmodel::JuliRows juli = gridmodel::chouma_zhongjie().row_juli(form);
+  const std::size_t pieces = base::split(form.ui.chouma.text(), ",").size();
+  const long long factor = form::field_int(form.ui.choumafangda);
+  const std::vector<long long> l2 = gridmodel::chouma_zhongjie().row_chouma(form).secondrow_chouma;
+  return chart_series(juli.fristrow_juli, juli.secondrow_juli, l2, pieces, factor);
 }
 
 namespace {
