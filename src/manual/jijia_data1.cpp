@@ -1,9 +1,7 @@
 #include "manual/jijia_data1.h"
 
 #include <cmath>
-#include <vector>
 
-#include "base/errors.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "form/field_value.h"

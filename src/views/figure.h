@@ -24,7 +24,7 @@ class Figure {
 
   // The window is to show the current frame now.
   void draw();
-  // Shows the window and lets the given time pass.
+  // Lets the given time pass while the window shows the frame drawn last.
   void pause(platform::Clock& clock, double seconds);
   // Empties the current frame; the window keeps what it shows.
   void clf();
