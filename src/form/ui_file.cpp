@@ -41,15 +41,17 @@ std::optional<Geometry> geometry_of(const pugi::xml_node& widget) {
   return std::nullopt;
 }
 
-// The text of the label that names a field: the nearest label on the field's row that ends
-// left of it, among the field's siblings; empty when there is none.
+// The text of the label that names a field: the nearest label (or check box, which names the
+// field it switches on) on the field's row that ends left of it, among the field's siblings;
+// empty when there is none.
 std::string caption_of(const pugi::xml_node& field) {
   const auto at = geometry_of(field);
   if (!at) return {};
   std::string caption;
   std::optional<int> nearest;
   for (auto sibling : field.parent().children("widget")) {
-    if (std::string(sibling.attribute("class").value()) != "QLabel") continue;
+    const std::string kind = sibling.attribute("class").value();
+    if (kind != "QLabel" && kind != "QCheckBox") continue;
     const auto label = geometry_of(sibling);
     if (!label || label->y != at->y || label->x + label->width > at->x) continue;
     if (!nearest || label->x > *nearest) {

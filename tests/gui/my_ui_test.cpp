@@ -186,3 +186,24 @@ TEST_F(MyUiWindow, NoWidgetCoversAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// A log line about a field's text names the field as the window labels it: every field that
+// is read as a number has a label on its row, left of it.
+TEST(MyUi, NumberFieldsAreNamedByTheirLabels) {
+  form::Ui ui;
+  form::load_ui_file(my_ui(), ui);
+  EXPECT_EQ(ui.up_p.caption(), "卖p");
+  EXPECT_EQ(ui.shuliang.caption(), "数量");
+  EXPECT_EQ(ui.x_pianyi.caption(), "买一偏x");
+  EXPECT_EQ(ui.jijia_txt.caption(), "基价");
+  std::string unnamed;
+  ui.forEach([&](form::Widget& w) {
+    const auto* edit = dynamic_cast<form::LineEdit*>(&w);
+    if (edit && edit->caption() == edit->objectName()) unnamed += " " + edit->objectName();
+  });
+  EXPECT_EQ(unnamed, "");
+}
+
+}  // namespace
