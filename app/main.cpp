@@ -5,6 +5,7 @@
 
 #include "control/myform.h"
 #include "control/program_folder.h"
+#include "gui/chart_window.h"
 #include "gui/ui_binding.h"
 #include "gui/window_loader.h"
 #include "platform/platform.h"
@@ -18,11 +19,14 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<control::myForm> form;
   std::unique_ptr<QWidget> window;
   std::unique_ptr<gui::UiBinding> binding;
+  std::unique_ptr<gui::ChartWindow> chart;
   try {
     platform = platform::make_platform(basepath);
     form = std::make_unique<control::myForm>(*platform, basepath);
     window = gui::load_window(basepath / "my.ui");
     binding = std::make_unique<gui::UiBinding>(form->ui, *window);
+    gui::ChartWindow::set_up_chart_font();
+    chart = std::make_unique<gui::ChartWindow>(form->plt);
   } catch (const std::exception& error) {
     std::cerr << "zolvane: cannot start: " << error.what() << std::endl;
     return 1;
@@ -33,6 +37,7 @@ int main(int argc, char* argv[]) {
 
   // The window is gone: stop every loop and wait for its thread before the form goes.
   form->close();
+  chart.reset();
   binding.reset();
   return 0;
 }

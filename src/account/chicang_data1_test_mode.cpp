@@ -1,6 +1,7 @@
 #include "account/chicang_data1.h"
 #include "account/suiji.h"
 #include "base/number_parse.h"
+#include "form/field_value.h"
 
 namespace account {
 
@@ -28,8 +29,8 @@ Shares chicang_data1::chicang_suijizonggu(form::Form& form, long long zhenshizon
 
 double chicang_data1::suiji_jiner2(form::Form& form, double yanlai_jiner, long long shuliang,
                                    const std::string& fangxiang) const {
-  const double bid1 = base::to_float(form.ui.bid1.text());
-  const double ask1 = base::to_float(form.ui.ask1.text());
+  const double bid1 = form::field_float(form.ui.bid1);
+  const double ask1 = form::field_float(form.ui.ask1);
   const auto lots = static_cast<double>(suiji_lots(shuliang));
   if (fangxiang == "B") return yanlai_jiner + 100 * lots * bid1;
   if (fangxiang == "S") return yanlai_jiner + 100 * lots * ask1;

@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "base/number_parse.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "base/whole_numbers.h"
 #include "control/myform.h"
+#include "form/field_value.h"
 
 namespace control {
 
@@ -19,9 +19,9 @@ void myForm::choumalen_init() {
     platform.clock().sleep(0.5);
   } else {
     // Parse everything before storing anything: a bad piece leaves the old list and positions.
-    const long long factor = base::to_int(multiplier);
+    const long long factor = form::piece_int(ui.choumafangda, multiplier);
     for (const auto& piece : base::split(ui.chouma.text(), ",")) {
-      const auto lot = base::checked_product(base::to_int(piece), factor);
+      const auto lot = base::checked_product(form::piece_int(ui.chouma, piece), factor);
       if (!lot) throw base::ValueError("lot out of range: " + piece + "*" + multiplier);
       lots.push_back(*lot);
     }

@@ -46,6 +46,7 @@ void myForm::construct() {
 void myForm::close() {
   // First the handlers: one still running could start a loop after the stop.
   handlers.stop();
+  join_shangyibi();
   allstop();
   form::Tick::xianjia_kaiguan = false;
   form::Tick::zidongjiaoyi = false;

@@ -2,9 +2,16 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "control/handler_thread.h"
 #include "form/form.h"
+#include "form/one_pass_thread.h"
+#include "manual/jijia_zhongjie.h"
+#include "manual/jisuan_zhongjie.h"
+#include "views/figure.h"
 
 namespace control {
 
@@ -42,6 +49,22 @@ class myForm : public form::Form {
   void shuaxinxianjia();
   // Starts the fill watcher (the button shows "成交中...") or, clicked again, stops it alone.
   void querychengjiao_btn();
+  // Starts one pass of the base price from a recent fill on its own thread; a click while a
+  // pass runs is ignored with one log line.
+  void shangyibi_click();
+  // Waits for a pass that shangyibi_click started to end.
+  void join_shangyibi() { shangyibi_thread_.join(); }
+
+  // One chart frame. While a loop runs the frame draws from the lot list and grid positions
+  // as they stand; otherwise the lot list is rebuilt from its fields first.
+  void anima_click();
+
+  // The feature objects the window keeps for its buttons.
+  const manual::jijia_zhongjie jijia{};
+  const manual::jisuan_zhongjie jisuan{};
+
+  // The chart's one figure, made at start (6 by 8 inches) and drawn by every chart frame.
+  views::Figure plt;
 
   void fristquery_click();
   void choumalen_init();
@@ -53,6 +76,17 @@ class myForm : public form::Form {
   // Until the window opens, what the start-up steps log stays in the log: the selection
   // handlers that empty it run during start-up too.
   std::atomic<bool> starting_{true};
+  // After a selection: when the market or the code differs from the one shown before, empties
+  // the base price, the reference price, the quote, the distances and lots and the direction,
+  // so that nothing of one stock is shown or traded on beside another. The first selection
+  // at start has nothing before it.
+  void forget_other_stock();
+
+  std::optional<std::pair<std::string, std::string>> shown_stock_;
+
+  form::OnePassThread shangyibi_thread_;
+  // Set from a chart click until its frame has been cleared: a click meanwhile is ignored.
+  std::atomic<bool> chart_claimed_{false};
 };
 
 }  // namespace control

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "control/myform.h"
 #include "control/shown_settings.h"
+#include "form/field_value.h"
 #include "form/tick.h"
 #include "gridmodel/celue.h"
 #include "settings/save_zhongjie.h"
@@ -43,6 +44,7 @@ void myForm::quanshang_Changed() {
   }
   // Set after the new selection: a grid pass begun for the old one publishes nothing.
   ++grid_generation;
+  forget_other_stock();
 }
 
 void myForm::chuangkou_Changed() {
@@ -59,6 +61,27 @@ void myForm::chuangkou_Changed() {
   }
   // Set after the new selection: a grid pass begun for the old one publishes nothing.
   ++grid_generation;
+  forget_other_stock();
+}
+
+void myForm::forget_other_stock() {
+  const std::pair<std::string, std::string> stock{quanshang.get(), code.get()};
+  const bool changed = shown_stock_ && *shown_stock_ != stock;
+  shown_stock_ = stock;
+  if (!changed) return;
+  for (form::LineEdit* field :
+       {&ui.jijia_txt, &ui.qianjia, &ui.nowprice_txt, &ui.close, &ui.ask1, &ui.bid1, &ui.junjia,
+        &ui.now_upjuli, &ui.now_diejuli, &ui.sellge_juli, &ui.buyge_juli, &ui.sellge_chouma,
+        &ui.buyge_chouma}) {
+    field->setText("");
+  }
+  ui.fangxiang_txt.setText("无");
+  // The prices kept for orders belong to the previous stock as well.
+  form::Tick::ask1 = 0.0;
+  form::Tick::bid1 = 0.0;
+  form::Tick::xianjia = 0.0;
+  form::Tick::duoyifen_s1 = 0.0;
+  form::Tick::duoyifen_b1 = 0.0;
 }
 
 void myForm::xitong_combox_Changed() {
@@ -83,8 +106,8 @@ void myForm::gaokai_combox_Changed() {
   if (mode == "价格") {
     // The gap prices need the best prices; the percentage mode does not, so it also works
     // before the first quote.
-    const double ask1 = base::to_float(ui.ask1.text());
-    const double bid1 = base::to_float(ui.bid1.text());
+    const double ask1 = form::field_float(ui.ask1);
+    const double bid1 = form::field_float(ui.bid1);
     const double up = ask1 * 0.024;
     const double down = bid1 * 0.024;
     ui.gaokai_juli_txt.setText(base::num_text(base::round_exact(ask1 + up, 2)));
@@ -106,7 +129,7 @@ void myForm::zidinjia_click() {
 void myForm::wangge_shezhi_click() {
   if (ui.wangge_shezhi_btn.text() == "网格设置") {
     ui.wangge_shezhi_btn.setText("设置完成");
-    ui.window.resize(608, 540);
+    ui.window.resize(608, 564);
   } else {
     ui.wangge_shezhi_btn.setText("网格设置");
     ui.window.resize(608, 417);

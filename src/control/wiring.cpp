@@ -89,6 +89,47 @@ void myForm::wire() {
   on(ui.wangge_shezhi_btn.clicked, "wangge_shezhi_click", [this] { wangge_shezhi_click(); });
   on(ui.zidin_.clicked, "zidinjia_click", [this] { zidinjia_click(); });
 
+  on(ui.xianjia_btn.clicked, "jijia_zhongjie.xianjia1", [this] { jijia.xianjia1(*this); });
+  on(ui.xianjia_btn2.clicked, "jijia_zhongjie.xianjia1__", [this] { jijia.xianjia1__(*this); });
+  on(ui.close_btn.clicked, "jijia_zhongjie.close1", [this] { jijia.close1(*this); });
+  on(ui.close_btn2.clicked, "jijia_zhongjie.close1__", [this] { jijia.close1__(*this); });
+  on(ui.mashangbuy_btn.clicked, "jijia_zhongjie.mashangbuy", [this] { jijia.mashangbuy(*this); });
+  on(ui.mashangsell_btn.clicked, "jijia_zhongjie.mashangsell",
+     [this] { jijia.mashangsell(*this); });
+  on(ui.shangyibi_btn.clicked, "shangyibi_click", [this] { shangyibi_click(); });
+
+  on(ui.zengjia_num_btn.clicked, "jisuan_zhongjie.zengjia_num",
+     [this] { jisuan.zengjia_num(*this); });
+  on(ui.jianshao_num_btn.clicked, "jisuan_zhongjie.jianshao_num",
+     [this] { jisuan.jianshao_num(*this); });
+  on(ui.zizeng_btn2.clicked, "jisuan_zhongjie.zizeng_zidinjia",
+     [this] { jisuan.zizeng_zidinjia(*this, "S"); });
+  on(ui.zijian_btn2.clicked, "jisuan_zhongjie.zizeng_zidinjia",
+     [this] { jisuan.zizeng_zidinjia(*this, "B"); });
+  on(ui.zizeng_btn3.clicked, "jisuan_zhongjie.zizeng_jijia",
+     [this] { jisuan.zizeng_jijia(*this, "S"); });
+  on(ui.zijian_btn3.clicked, "jisuan_zhongjie.zizeng_jijia",
+     [this] { jisuan.zizeng_jijia(*this, "B"); });
+  // The calculators recompute on every change of their inputs, typed or set by a button.
+  const auto percent_to_price = [this] { manual::jisuan_zhongjie().baifenbi2_Changed(*this); };
+  on(ui.baifenbi2.textChanged, "jisuan_zhongjie.baifenbi2_Changed", percent_to_price);
+  on(ui.qianjia.textChanged, "jisuan_zhongjie.baifenbi2_Changed", percent_to_price);
+  on(ui.baifenbi22.textChanged, "jisuan_zhongjie.baifenbi22_Changed",
+     [this] { manual::jisuan_zhongjie().baifenbi22_Changed(*this); });
+
+  // A chart click is taken when it is made: one made while a frame is still being drawn or
+  // waits to be drawn is ignored, so two frames never mix in the one figure.
+  ui.showplot_btn.clicked.connect([this](auto&&...) {
+    if (chart_claimed_.exchange(true)) {
+      log("anima_click,上一帧网格图还没有画完");
+      return;
+    }
+    handlers.post([this] {
+      run_handler(*this, "anima_click", [this] { anima_click(); });
+      chart_claimed_ = false;
+    });
+  });
+
   // my.ui's own lot texts must make a lot list. Lot texts saved with a grid setting are saved as
   // typed and may not: they get the handler's log line instead of keeping the window from ever
   // opening again, and the user mends them there.

@@ -17,4 +17,14 @@ void LineEdit::setText(const std::string& text) {
   textChanged.emit(text);
 }
 
+std::string LineEdit::caption() const {
+  std::lock_guard lock(mutex_);
+  return caption_.empty() ? objectName() : caption_;
+}
+
+void LineEdit::setCaption(const std::string& caption) {
+  std::lock_guard lock(mutex_);
+  caption_ = caption;
+}
+
 }  // namespace form

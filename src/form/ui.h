@@ -134,7 +134,13 @@
   X(shuliang)                 \
   X(shangyibi_txt)            \
   X(dicang_txt)               \
-  X(trade_xyzhou)
+  X(trade_xyzhou)             \
+  X(x1)                       \
+  X(y1)                       \
+  X(x2)                       \
+  X(y2)                       \
+  X(x_pianyi)                 \
+  X(y_pianyi)
 
 namespace form {
 

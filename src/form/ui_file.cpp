@@ -1,6 +1,7 @@
 #include "form/ui_file.h"
 
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <set>
 
@@ -28,9 +29,45 @@ bool property_bool(const pugi::xml_node& widget, const char* name) {
   return false;
 }
 
+struct Geometry {
+  int x = 0, y = 0, width = 0;
+};
+
+std::optional<Geometry> geometry_of(const pugi::xml_node& widget) {
+  for (auto prop : widget.children("property")) {
+    if (std::string(prop.attribute("name").value()) != "geometry") continue;
+    const auto rect = prop.child("rect");
+    return Geometry{rect.child("x").text().as_int(), rect.child("y").text().as_int(),
+                    rect.child("width").text().as_int()};
+  }
+  return std::nullopt;
+}
+
+// The text of the label that names a field: the nearest label (or check box, which names the
+// field it switches on) on the field's row that ends left of it, among the field's siblings;
+// empty when there is none.
+std::string caption_of(const pugi::xml_node& field) {
+  const auto at = geometry_of(field);
+  if (!at) return {};
+  std::string caption;
+  std::optional<int> nearest;
+  for (auto sibling : field.parent().children("widget")) {
+    const std::string kind = sibling.attribute("class").value();
+    if (kind != "QLabel" && kind != "QCheckBox") continue;
+    const auto label = geometry_of(sibling);
+    if (!label || label->y != at->y || label->x + label->width > at->x) continue;
+    if (!nearest || label->x > *nearest) {
+      caption = property_string(sibling, "text");
+      nearest = label->x;
+    }
+  }
+  return caption;
+}
+
 void apply(const pugi::xml_node& node, Widget& model) {
   if (auto* edit = dynamic_cast<LineEdit*>(&model)) {
     edit->setText(property_string(node, "text"));
+    edit->setCaption(caption_of(node));
     edit->setEnabled(!node.find_child_by_attribute("property", "name", "enabled") ||
                      property_bool(node, "enabled"));
   } else if (auto* button = dynamic_cast<PushButton*>(&model)) {

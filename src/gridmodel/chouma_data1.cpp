@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_parse.h"
+#include "form/field_value.h"
 #include "gridmodel/chouma_data2.h"
 #include "gridmodel/index_overrun.h"
 
@@ -61,8 +62,8 @@ std::vector<double> chouma_data1::sin_y(const RowFields& fields, double p, doubl
       fields.choumafangda.empty()) {
     return {};
   }
-  const double pi1 = base::to_float(fields.pi1);
-  const double pi2 = base::to_float(fields.pi2);
+  const double pi1 = form::text_float(fields.ui->pi1, fields.pi1);
+  const double pi2 = form::text_float(fields.ui->pi2, fields.pi2);
   const int n = fields.choumalen();
   std::vector<double> podu;
   podu.reserve(static_cast<std::size_t>(n) + 1);
@@ -78,8 +79,8 @@ ZhengtiaoJuli chouma_data1::zhengtiao_juli2(form::Form& form, const std::vector<
 ZhengtiaoJuli chouma_data1::zhengtiao_juli2(const RowFields& fields,
                                             const std::vector<double>& siny_up,
                                             const std::vector<double>& siny_die) const {
-  const double fangda2 = base::to_float(fields.fangda2);
-  const double fangda3 = base::to_float(fields.fangda3);
+  const double fangda2 = form::text_float(fields.ui->fangda2, fields.fangda2);
+  const double fangda3 = form::text_float(fields.ui->fangda3, fields.fangda3);
   const chouma_data2 data;
   return {data.fangdajuli2(siny_up, 1), data.fangdajuli2(siny_up, fangda2),
           data.fangdajuli2(siny_die, fangda3), data.fangdajuli2(siny_die, 1)};
@@ -136,7 +137,7 @@ std::vector<long long> chouma_data1::introw_chouma2(
 
 std::vector<long long> chouma_data1::jiequ_fantan(
     form::Form& form, const std::vector<long long>& fangda_chouma) const {
-  return cut(base::to_int(form.ui.buyge1.text()), fangda_chouma);
+  return cut(form::field_int(form.ui.buyge1), fangda_chouma);
 }
 
 std::vector<long long> chouma_data1::jiequ_fantan(
@@ -146,7 +147,7 @@ std::vector<long long> chouma_data1::jiequ_fantan(
 
 std::vector<long long> chouma_data1::jiequ_huitiao(
     form::Form& form, const std::vector<long long>& fangda_chouma) const {
-  return cut(base::to_int(form.ui.sellge1.text()), fangda_chouma);
+  return cut(form::field_int(form.ui.sellge1), fangda_chouma);
 }
 
 std::vector<long long> chouma_data1::jiequ_huitiao(

@@ -6,6 +6,7 @@
 #include "base/number_parse.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "form/field_value.h"
 #include "gridmodel/index_overrun.h"
 
 namespace gridmodel {
@@ -48,18 +49,18 @@ JuliRows chouma_zhongjie::row_juli(form::Form& form) const {
 
 JuliRows chouma_zhongjie::row_juli(const RowFields& fields) const {
   const chouma_data1 data;
-  const double up_p = base::to_float(fields.up_p);
-  const double up_suofang = base::to_float(fields.up_suofang);
-  const double up_pingyi = base::to_float(fields.up_pingyi);
+  const double up_p = form::text_float(fields.ui->up_p, fields.up_p);
+  const double up_suofang = form::text_float(fields.ui->up_suofang, fields.up_suofang);
+  const double up_pingyi = form::text_float(fields.ui->up_pingyi, fields.up_pingyi);
   const std::vector<double> up_siny = data.sin_y(fields, up_p, up_suofang, up_pingyi);
-  const double die_p = base::to_float(fields.die_p);
-  const double die_suofang = base::to_float(fields.die_suofang);
-  const double die_pingyi = base::to_float(fields.die_pingyi);
+  const double die_p = form::text_float(fields.ui->die_p, fields.die_p);
+  const double die_suofang = form::text_float(fields.ui->die_suofang, fields.die_suofang);
+  const double die_pingyi = form::text_float(fields.ui->die_pingyi, fields.die_pingyi);
   const std::vector<double> die_siny = data.sin_y(fields, die_p, die_suofang, die_pingyi);
   const ZhengtiaoJuli scaled = data.zhengtiao_juli2(fields, up_siny, die_siny);
   const std::vector<double> sell = mirrored(scaled.sellqian_juli, scaled.sellhou_juli);
   const std::vector<double> buy = mirrored(scaled.buyqian_juli, scaled.buyhou_juli);
-  const double minjuli = base::to_float(fields.minjuli);
+  const double minjuli = form::text_float(fields.ui->minjuli_txt, fields.minjuli);
 
   JuliRows rows;
   const std::size_t pairs = std::min(sell.size(), buy.size());
@@ -75,8 +76,8 @@ JuliRows chouma_zhongjie::row_juli(const RowFields& fields) const {
   const std::string& gaokai = fields.gaokai_juli;
   const std::string& dikai = fields.dikai_juli;
   if (fields.gaokai && !gaokai.empty() && !dikai.empty()) {
-    const double gaokai_juli = base::to_float(gaokai);
-    const double dikai_juli = base::to_float(dikai);
+    const double gaokai_juli = form::text_float(fields.ui->gaokai_juli_txt, gaokai);
+    const double dikai_juli = form::text_float(fields.ui->dikai_juli_txt, dikai);
     const auto n = static_cast<std::size_t>(fields.choumalen());
     if (has_gap_entries(rows.fristrow_juli.size(), n) &&
         has_gap_entries(rows.secondrow_juli.size(), n)) {
@@ -100,8 +101,8 @@ ChoumaRows chouma_zhongjie::row_chouma(const RowFields& fields) const {
   const std::string& gaokai = fields.gaokai_chouma;
   const std::string& dikai = fields.dikai_chouma;
   if (fields.gaokai && !gaokai.empty() && !dikai.empty()) {
-    const long long gaokai_chouma = base::to_int(gaokai);
-    const long long dikai_chouma = base::to_int(dikai);
+    const long long gaokai_chouma = form::piece_int(fields.ui->gaokai_chouma_txt, gaokai);
+    const long long dikai_chouma = form::piece_int(fields.ui->dikai_chouma_txt, dikai);
     if (has_gap_entries(rows.fristrow_chouma.size(), n)) {
       rows.fristrow_chouma[n - 1] = gaokai_chouma;
       rows.secondrow_chouma[n] = dikai_chouma;

@@ -18,6 +18,7 @@ void store_if_empty(form::Guarded<std::vector<long long>>& list, const LotList& 
 RowFields RowFields::read(const form::Form& form) {
   const auto& ui = form.ui;
   RowFields fields;
+  fields.ui = &ui;
   fields.up_p = ui.up_p.text();
   fields.up_suofang = ui.up_suofang.text();
   fields.up_pingyi = ui.up_pingyi.text();

@@ -18,6 +18,8 @@ struct RowFields {
   std::string gaokai_juli, dikai_juli, gaokai_chouma, dikai_chouma;
   // The lot list.
   std::vector<long long> fangda_chouma;
+  // The widgets the texts were read from, to name a text that is no number.
+  const form::Ui* ui = nullptr;
 
   int choumalen() const { return static_cast<int>(fangda_chouma.size()); }
   static RowFields read(const form::Form& form);

@@ -38,6 +38,15 @@ class pankou_data2 {
                                            const std::string& config1, const std::string& config2,
                                            const std::string& picname1,
                                            const std::string& picname2) const;
+
+  // The best ask read by OCR from the rectangle typed in x1, y1, x2, y2 of window
+  // `panel_trade`, and the best bid from that rectangle shifted by x_pianyi, y_pianyi, at the
+  // same time. A pair more than 0.7 apart is no pair: one log line, nothing shown. Otherwise
+  // ask, bid and their mid price are shown (cut to 2 decimals first unless the code is priced
+  // to 0.001), and with an offset in duoyifen_txt the offset prices are set. A reading that
+  // yields nothing leaves the ask or bid it would have set. A rectangle field that is no whole
+  // number throws base::ValueError naming it.
+  void pankou_s1b12(form::Form& form, platform::Handle panel_trade) const;
 };
 
 }  // namespace quotes

@@ -49,6 +49,11 @@ class save_data1 {
   // Grid settings, data/<market>/shezhi/<code>/<wanggename_txt>.txt.
   void save_wangge2(form::Form& form, const std::string& quanshang, const std::string& code) const;
   void read_wangge2(form::Form& form, const std::string& quanshang, const std::string& code) const;
+
+  // The last line of the code's order record, data/<code>/order/moni.txt for the simulated
+  // account or zhen.txt for the real one; empty, after one log line, without a code of two
+  // characters or more or without the file, and empty for an empty file.
+  std::string read_lastjiage2(form::Form& form, bool moni) const;
 };
 
 }  // namespace settings

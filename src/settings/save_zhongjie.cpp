@@ -78,4 +78,8 @@ void save_zhongjie::read_wangge(form::Form& form) const {
   if (market_chosen(quanshang)) save_data1().read_wangge2(form, quanshang, form.code.get());
 }
 
+std::string save_zhongjie::read_lastjiage(form::Form& form) const {
+  return save_data1().read_lastjiage2(form, false);
+}
+
 }  // namespace settings

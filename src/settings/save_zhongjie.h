@@ -33,6 +33,9 @@ class save_zhongjie {
   void read_shezhi(form::Form& form) const;
   void save_wangge(form::Form& form) const;
   void read_wangge(form::Form& form) const;
+  // The last line of the code's order record of the real account (see
+  // save_data1::read_lastjiage2).
+  std::string read_lastjiage(form::Form& form) const;
 };
 
 }  // namespace settings

@@ -5,6 +5,8 @@
 
 #include "base/table.h"
 #include "form/form.h"
+#include "views/chart_series.h"
+#include "views/figure.h"
 
 namespace views {
 
@@ -25,6 +27,22 @@ class show_data1 {
   // Shows a size table in size_tb: its column names as header labels and its first row. An
   // empty table: one log line, size_tb unchanged.
   void show_size_totable2(form::Form& form, const base::Table& df) const;
+
+  // Fills point_tb with the built-in geometry rows of both screen resolutions (holdings,
+  // fills, orders, order book prices): eight rows of four columns. Changes neither point_df
+  // nor a file; the market does not change the rows.
+  void init_point(form::Form& form, const std::string& quanshang) const;
+
+  // Draws the five lines (without markers, the zero line labelled "0%"), an older title and
+  // the y ticks on the current frame of `plt`; no legend, no marks, no redraw.
+  void loadplot_click2(Figure& plt, const ChartSeries& s) const;
+  // Puts an older title, the y ticks and the "S" and "B" marks at the current levels as read on
+  // the plot area `ax`; draws no curves. A level field that is no number throws
+  // base::ValueError naming it.
+  void update(int frames, form::Form& form, Figure& ax, const ChartSeries& s) const;
+  // One animation frame onto `ax`: writes "frames: <frames>" on standard output, then the
+  // title, the y ticks, the five lines without markers and the two marks as read.
+  void loop_update(int frames, form::Form& form, Figure& ax, const ChartSeries& s) const;
 };
 
 }  // namespace views

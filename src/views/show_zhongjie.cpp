@@ -26,6 +26,10 @@ void show_zhongjie::getthrow(form::Form& form) const {
   show_data1().show_totable(form, wangzhengrow1, wangzhengrow2);
 }
 
+void show_zhongjie::init_point(form::Form& form) const {
+  show_data1().init_point(form, form.quanshang.get());
+}
+
 void show_zhongjie::show_point_totable(form::Form& form, const base::Table& df) const {
   show_data1().show_point_totable2(form, df);
 }

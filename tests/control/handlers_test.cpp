@@ -156,7 +156,7 @@ TEST(CheckAndButtonHandlers, ActOnlyOnAUsersClick) {
 
   ui.wangge_shezhi_btn.click();
   EXPECT_EQ(ui.wangge_shezhi_btn.text(), "设置完成");
-  EXPECT_EQ(ui.window.rect().height, 540);
+  EXPECT_EQ(ui.window.rect().height, 564);
   ui.wangge_shezhi_btn.click();
   EXPECT_EQ(ui.wangge_shezhi_btn.text(), "网格设置");
   EXPECT_EQ(ui.window.rect(), (form::WindowGeometry::Rect{1000, 26, 608, 417}));

@@ -112,7 +112,7 @@ TEST(StartState, AStoredGridSettingWhoseLotsCannotBeBuiltStillOpensTheWindow) {
   auto& f = *s.form;
   EXPECT_EQ(f.ui.chouma.text(), "100,200,");
   EXPECT_EQ(f.choumalen(), 0);
-  EXPECT_EQ(f.ui.messbox.lines().back(), "choumalen_init,invalid literal for int(): ''");
+  EXPECT_EQ(f.ui.messbox.lines().back(), "choumalen_init,筹码:'' 不是整数");
 
   // Mended and saved again, the next start builds the lot list from it.
   f.ui.chouma.setText("100,200");

@@ -104,7 +104,7 @@ TEST(Ui, FindsEveryWidgetByItsObjectName) {
     ++count;
     EXPECT_EQ(ui.find(w.objectName()), &w);
   });
-  EXPECT_EQ(count, 5 + 6 + 42 + 4 + 1 + 57);
+  EXPECT_EQ(count, 5 + 6 + 42 + 4 + 1 + 63);
   EXPECT_EQ(ui.find("no_such_widget"), nullptr);
 }
 

@@ -21,7 +21,13 @@ namespace {
 std::filesystem::path my_ui() { return testing_support::source_dir() / "my.ui"; }
 
 // The grid settings, which show only while the window is 540 pixels high.
-const std::set<std::string> kGridSettings = {"fangda2",
+const std::set<std::string> kGridSettings = {"x1",
+                                             "y1",
+                                             "x2",
+                                             "y2",
+                                             "x_pianyi",
+                                             "y_pianyi",
+                                             "fangda2",
                                              "fangda3",
                                              "minjuli_txt",
                                              "choumafangda",
@@ -139,7 +145,7 @@ TEST_F(MyUiWindow, GridSettingsShowOnlyInTheTallWindow) {
     const auto* widget = window->findChild<QWidget*>(QString::fromStdString(model.objectName()));
     ASSERT_NE(widget, nullptr) << model.objectName();
     const QRect rect = place(*widget);
-    EXPECT_TRUE(QRect(0, 0, 608, 540).contains(rect)) << model.objectName();
+    EXPECT_TRUE(QRect(0, 0, 608, 564).contains(rect)) << model.objectName();
     if (kGridSettings.count(model.objectName())) {
       EXPECT_GE(rect.top(), 417) << model.objectName();
     } else {
@@ -151,7 +157,7 @@ TEST_F(MyUiWindow, GridSettingsShowOnlyInTheTallWindow) {
 // Widgets placed by hand can overlap unnoticed; within each group, tab page or the window
 // itself, no two widgets may share a pixel, and each lies inside its container.
 TEST_F(MyUiWindow, NoWidgetCoversAnother) {
-  window->resize(608, 540);
+  window->resize(608, 564);
   window->show();
   const auto check = [](const QWidget& container) {
     const auto children = container.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -177,6 +183,27 @@ TEST_F(MyUiWindow, NoWidgetCoversAnother) {
       check(*tabs->widget(i));
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A log line about a field's text names the field as the window labels it: every field that
+// is read as a number has a label on its row, left of it.
+TEST(MyUi, NumberFieldsAreNamedByTheirLabels) {
+  form::Ui ui;
+  form::load_ui_file(my_ui(), ui);
+  EXPECT_EQ(ui.up_p.caption(), "卖p");
+  EXPECT_EQ(ui.shuliang.caption(), "数量");
+  EXPECT_EQ(ui.x_pianyi.caption(), "买一偏x");
+  EXPECT_EQ(ui.jijia_txt.caption(), "基价");
+  std::string unnamed;
+  ui.forEach([&](form::Widget& w) {
+    const auto* edit = dynamic_cast<form::LineEdit*>(&w);
+    if (edit && edit->caption() == edit->objectName()) unnamed += " " + edit->objectName();
+  });
+  EXPECT_EQ(unnamed, "");
 }
 
 }  // namespace

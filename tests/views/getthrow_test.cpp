@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "support/test_form.h"
+#include "views/flat_grid.h"
 #include "views/show_zhongjie.h"
 
 namespace {
@@ -18,19 +19,7 @@ Texts row_of(const form::TableWidget& table, int row) {
 struct Getthrow : ::testing::Test {
   Getthrow() {
     ui.lan_tb.setRowCount(2);
-    ui.chouma.setText("100,200,300");
-    ui.choumafangda.setText("1");
-    form.fangda_chouma = std::vector<long long>{100, 200, 300};
-    ui.sellge1.setText("3");
-    ui.buyge1.setText("3");
-    for (auto* field : {&ui.up_p, &ui.die_p, &ui.up_suofang, &ui.die_suofang, &ui.up_pingyi,
-                        &ui.die_pingyi, &ui.pi1}) {
-      field->setText("0");
-    }
-    ui.pi2.setText("1");
-    ui.fangda2.setText("1.5");
-    ui.fangda3.setText("2");
-    ui.minjuli_txt.setText("1");
+    views_test::set_flat_grid(form, {100, 200, 300});
   }
   testing_support::TestForm form;
   form::Ui& ui = form.ui;

@@ -40,13 +40,15 @@ int main(int argc, char** argv) {
   }
 
   // Clicks run on the window's handler thread as they do in the program; each line waits for
-  // the handlers it started, as a user waits for an action to end.
+  // the handlers it started, and the recent-fill price pass, as a user waits for an action to
+  // end.
   form->handlers.start();
   script::Session session{*form, sim, std::cout};
   for (std::string line; std::getline(std::cin, line);) {
     try {
       script::run_line(session, line);
       form->handlers.drain();
+      form->join_shangyibi();
     } catch (const script::UsageError& e) {
       std::cerr << "zolvane-script: " << e.what() << '\n';
       return 2;
