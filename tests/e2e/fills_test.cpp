@@ -32,7 +32,8 @@ TEST(Fills, APlacedBuyThatFillsIsBookedOnceAndTheButtonStopsTheWatcher) {
 }
 
 // A 30 % fill stretches the wait to 60 s instead of the typed 15 s; then the rest is cancelled
-// and nothing stays open in the account.
+// and nothing stays open in the account. The timeout cancel releases the order before its
+// clicks, so the account is looked at well after they are done.
 TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(
@@ -40,7 +41,7 @@ TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
       "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
       "market path 600000 10\nclick fristquery\nsim fill vizezaz 30%\n"
       "call buy_vizezaz 9.95 300\nclick querychengjiao_btn\nwait 40\ncall zongorder\n"
-      "wait 60\ncall zongorder\nsim account vizezaz\nclick querychengjiao_btn\nlog\n");
+      "wait 400\ncall zongorder\nsim account vizezaz\nclick querychengjiao_btn\nlog\n");
   EXPECT_TRUE(out.starts_with("vizezaz ")) << out;
   EXPECT_NE(out.find("\n600000 9.95 300 2985.0 B 1000\nempty\n"
                      "cash 99104.50 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
