@@ -11,6 +11,7 @@
 #include "form/one_pass_thread.h"
 #include "manual/jijia_zhongjie.h"
 #include "manual/jisuan_zhongjie.h"
+#include "manual/shou_zhongjie.h"
 #include "views/figure.h"
 
 namespace control {
@@ -62,6 +63,7 @@ class myForm : public form::Form {
   // The feature objects the window keeps for its buttons.
   const manual::jijia_zhongjie jijia{};
   const manual::jisuan_zhongjie jisuan{};
+  const manual::shou_zhongjie shou{};
 
   // The chart's one figure, made at start (6 by 8 inches) and drawn by every chart frame.
   views::Figure plt;

@@ -98,6 +98,9 @@ void myForm::wire() {
      [this] { jijia.mashangsell(*this); });
   on(ui.shangyibi_btn.clicked, "shangyibi_click", [this] { shangyibi_click(); });
 
+  on(ui.shoubuy.clicked, "shou_zhongjie.shoubuy", [this] { shou.shoubuy(*this, "B"); });
+  on(ui.shousell.clicked, "shou_zhongjie.shousell", [this] { shou.shousell(*this, "S"); });
+
   on(ui.zengjia_num_btn.clicked, "jisuan_zhongjie.zengjia_num",
      [this] { jisuan.zengjia_num(*this); });
   on(ui.jianshao_num_btn.clicked, "jisuan_zhongjie.jianshao_num",

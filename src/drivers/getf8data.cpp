@@ -51,23 +51,23 @@ bool paste_step(InputRun& run, Handle activated, Handle box, const std::string& 
 
 }  // namespace
 
+bool GetF8data::buysell_accepted(form::Form& form, const std::string& chuangkou, Handle jiage_jubin,
+                                 Handle num_jubin, const std::string& code, const InputValue& price,
+                                 const InputValue& num) {
+  // The quantity box is tested like the price box: a run with a box that was never found
+  // would clear and fill the price box and then fail half-way.
+  if (jiage_jubin > 10000 && num_jubin > 10000 && order_values_valid(code, price, num)) {
+    return true;
+  }
+  form.log("GetF8data.trade_buysell,jubin,daima,xianjia,shuliang,窗口" + chuangkou +
+           " 执行时jubin不能为空");
+  return false;
+}
+
 void GetF8data::buysell_vizezaz3(form::Form& form, const std::string& chuangkou, Handle jiage_jubin,
                                  Handle num_jubin, const std::string& code, const InputValue& price,
                                  const InputValue& num, const std::string& fangxiang) {
-  // The quantity box is tested like the price box: a run with a box that was never found
-  // would clear and fill the price box and then fail half-way.
-  const bool accepted = [&] {
-    if (jiage_jubin <= 10000 || num_jubin <= 10000 || code.empty()) return false;
-    const auto p = input_price(price);
-    if (!p || *p <= 0) return false;
-    const auto n = input_quantity(num);
-    return n && *n > 0;
-  }();
-  if (!accepted) {
-    form.log("GetF8data.trade_buysell,jubin,daima,xianjia,shuliang,窗口" + chuangkou +
-             " 执行时jubin不能为空");
-    return;
-  }
+  if (!buysell_accepted(form, chuangkou, jiage_jubin, num_jubin, code, price, num)) return;
   InputRun run(form, "GetF8data.buysell_vizezaz3");
   const Handle p = jiage_jubin, q = num_jubin;
   const bool boxes_filled =

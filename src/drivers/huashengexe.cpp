@@ -29,14 +29,7 @@ void huashengexe::tiancode_huasheng3(form::Form& form, Handle jubin, const std::
 void huashengexe::buysell_huasheng3(form::Form& form, Handle jubin, const std::string& code,
                                     const InputValue& price, const InputValue& num,
                                     const std::string& fangxiang) {
-  const bool accepted = [&] {
-    if (jubin <= 10000 || code.empty()) return false;
-    const auto p = input_price(price);
-    if (!p || *p <= 0) return false;
-    const auto n = input_quantity(num);
-    return n && *n > 0;
-  }();
-  if (!accepted) {
+  if (jubin <= 10000 || !order_values_valid(code, price, num)) {
     form.log("devavozada.buysell_huasheng3,jubin,daima,xianjia,shuliang,执行时不能为空");
     return;
   }

@@ -31,4 +31,12 @@ std::optional<long long> input_quantity(const InputValue& value) {
   return base::read_int(std::get<std::string>(value));
 }
 
+bool order_values_valid(const std::string& code, const InputValue& price, const InputValue& num) {
+  if (code.empty()) return false;
+  const auto p = input_price(price);
+  if (!p || *p <= 0) return false;
+  const auto n = input_quantity(num);
+  return n && *n > 0;
+}
+
 }  // namespace drivers

@@ -19,5 +19,8 @@ std::optional<double> input_price(const InputValue& value);
 // The value as a whole number of shares, a decimal number cut toward zero; nothing for a text
 // that is not a whole number.
 std::optional<long long> input_quantity(const InputValue& value);
+// What both clients' order entries ask of an order's values: a code, a price above 0 and a
+// whole number of shares above 0.
+bool order_values_valid(const std::string& code, const InputValue& price, const InputValue& num);
 
 }  // namespace drivers

@@ -1,60 +1,19 @@
 #include "orders/chedan_data2.h"
 
 #include <mutex>
-#include <optional>
 #include <vector>
 
 #include "account/chicang_zhongjie.h"
-#include "base/errors.h"
 #include "base/text.h"
 #include "capture/point_zhongjie.h"
 #include "drivers/input_run.h"
 #include "drivers/pankouexe.h"
 #include "drivers/weituoexe.h"
+#include "orders/listed_rows.h"
 
 namespace orders {
 
 namespace {
-
-// A row of the point table: the base rectangle (or two points), the offset and the row height.
-struct PointRow {
-  std::vector<int> base;
-  std::vector<int> offset;
-  int height = 0;
-};
-
-// Row `index` of the point table with at least `base_numbers` and `offset_numbers` numbers;
-// nothing, with one log line under `label`, when the table lacks it or it is no such row.
-std::optional<PointRow> point_row(form::Form& form, const base::Table& table, std::size_t index,
-                                  std::size_t offset_numbers, const std::string& label) {
-  const auto refuse = [&](const std::string& why) -> std::optional<PointRow> {
-    form.log(label + ",点位表第" + std::to_string(index) + "行不对:" + why);
-    return std::nullopt;
-  };
-  if (table.rows() <= index || table.cols() < 4) return refuse("没有这一行");
-  const auto& row = table.row(index);
-  try {
-    auto [base, offset, height] = capture::point_zhongjie::pianyi_point(
-        form, row[1].value_or(""), row[2].value_or(""), capture::RowHeight{row[3].value_or("")});
-    if (base.size() < 4 || offset.size() < offset_numbers) return refuse("坐标或偏移不够");
-    return PointRow{std::move(base), std::move(offset), height};
-  } catch (const base::ValueError& e) {
-    return refuse(e.what());
-  }
-}
-
-// Clicks the rows of `rows` from the last to the first, pausing after each; the first stays
-// when `keep_first`.
-void click_rows_upwards(form::Form& form, const std::string& quanshang, platform::Handle jubin,
-                        capture::Rows rows, const std::vector<int>& offset, bool keep_first,
-                        double pause) {
-  if (keep_first && !rows.empty()) rows.erase(rows.begin());
-  while (!rows.empty()) {
-    drivers::weituoexe().clickweituocode_chedan3(form, quanshang, jubin, rows.back(), offset);
-    rows.pop_back();
-    form.platform.clock().sleep(pause);
-  }
-}
 
 const std::vector<int> kHuashengCancelOffset{343, 12};
 

@@ -123,6 +123,56 @@ TEST(Orders, EveryAShareCancelButtonLeavesTheAccountAsItShould) {
   }
 }
 
+// A manual buy at the own price cancels the code's listed orders and stands beside the other
+// code's; a manual sell at the best ask then cancels that buy. Neither becomes the pending
+// order. A quantity that is no whole number is said and sends nothing.
+TEST(Orders, AShareManualBuyAndSellCancelTheCodesListedOrdersFirst) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), std::string(kFirstClient) + kAShareOrders +
+                         "set shuliang 300\ncheck zidin_ 1\nset zidinjia 9.95\nclick shoubuy\n"
+                         "sim account vizezaz\ncheck zidin_ 0\nprint ask1\nclick shousell\n"
+                         "sim account vizezaz\ncall zongorder\nset shuliang 1.5\nclick shoubuy\n"
+                         "sim account vizezaz\nlog\n");
+  EXPECT_EQ(after_start(out),
+            "cash 100000.00 frozen 2985.00\n"
+            "holding 600000 1000 1000\n"
+            "holding 000001 500 400\n"
+            "order 000001 S 12.50 100\n"
+            "order 600000 B 9.95 300\n"
+            "10.01\n"
+            "cash 100000.00 frozen 0.00\n"
+            "holding 600000 1000 700\n"
+            "holding 000001 500 400\n"
+            "order 000001 S 12.50 100\n"
+            "order 600000 S 10.01 300\n"
+            "empty\n"
+            "cash 100000.00 frozen 0.00\n"
+            "holding 600000 1000 700\n"
+            "holding 000001 500 400\n"
+            "order 000001 S 12.50 100\n"
+            "order 600000 S 10.01 300\n"
+            "shou_zhongjie.shoubuy,数量:'1.5' 不是整数\n");
+}
+
+TEST(Orders, HkManualBuyAndSellGoStraightToTheTradePanel) {
+  const testing_support::ProgramFolder folder;
+  const std::string out =
+      e2e::run_clean(folder.path(), std::string(kSecondClient) +
+                                        "sim order huasheng 00700 B 299.0 100\nset shuliang 100\n"
+                                        "check zidin_ 1\nset zidinjia 299.8\nclick shoubuy\n"
+                                        "set zidinjia 300.2\nclick shousell\nsim account huasheng\n"
+                                        "call zongorder\n");
+  EXPECT_EQ(after_start(out),
+            "cash 1000000.00 frozen 59880.00\n"
+            "holding 00700 1000 900\n"
+            "holding 09988 500 500\n"
+            "order 00700 B 299.00 100\n"
+            "order 00700 B 299.80 100\n"
+            "order 00700 S 300.20 100\n"
+            "empty\n");
+}
+
 TEST(Orders, EveryHkCancelButtonCancelsTheCodesRows) {
   const char* const buttons[] = {"quanche_btn",        "quanche_btn2", "chebuyweituo_btn",
                                  "cheselllweituo_btn", "liuyidan_btn", "liuyidan_btn2"};

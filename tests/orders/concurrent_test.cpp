@@ -1,10 +1,12 @@
-// An order placed on one thread and a cancel by the code's rows on another, started together,
-// never interleave their input: each holds the client input from its first click to its last.
+// An order placed on one thread and a cancel by the code's rows, or a manual order with its
+// cancels, on another, started together, never interleave their input: each holds the client
+// input from its first click to its last.
 #include <algorithm>
 #include <chrono>
 #include <latch>
 #include <thread>
 
+#include "manual/shou_zhongjie.h"
 #include "orders/chedan_data2.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
@@ -76,6 +78,35 @@ TEST_F(OrdersTest, AnAShareOrderAndARowCancelDoNotInterleave) {
       return message_to(c, h.orders_tab) || message_to(c, h.order_list);
     });
     expect_apart(entry, cancel);
+    vizezaz().cancel_all();
+    form::Tick::zongorder.clear();
+  }
+}
+
+TEST_F(OrdersTest, AManualOrderWithItsCancelsAndAnOrderDoNotInterleave) {
+  const auto client = start_a_shares();
+  const auto& h = client->handles();
+  const auto& p = h.panels[0];
+  form.ui.ask1.setText("10.05");
+  form.ui.shuliang.setText("100");
+  for (int round = 0; round < kRounds; ++round) {
+    vizezaz().place("600000", Side::buy, 9.8, 100);
+    sim.trace().clear();
+    together([&] { xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B"); },
+             [&] { manual::shou_zhongjie().shousell(form, "S"); });
+    const auto trace = calls();
+    const auto entry = span(trace, [&](const Call& c) {
+      return message_to(c, p.buy_price) || message_to(c, p.buy_quantity);
+    });
+    const auto manual = span(trace, [&](const Call& c) {
+      return message_to(c, h.orders_tab) || message_to(c, h.order_list) ||
+             message_to(c, p.sell_price) || message_to(c, p.sell_quantity);
+    });
+    expect_apart(entry, manual);
+    // The manual order left the automatic one pending.
+    const auto order = form::Tick::zongorder.snapshot();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->direction, "B");
     vizezaz().cancel_all();
     form::Tick::zongorder.clear();
   }

@@ -1,0 +1,121 @@
+#include "manual/shou_zhongjie.h"
+
+#include <mutex>
+#include <vector>
+
+#include "account/chicang_zhongjie.h"
+#include "capture/point_zhongjie.h"
+#include "drivers/getf8data.h"
+#include "drivers/input_run.h"
+#include "drivers/weituoexe.h"
+#include "form/field_value.h"
+#include "form/tick.h"
+#include "manual/shou_data1.h"
+
+namespace manual {
+
+namespace {
+
+constexpr std::size_t kOrderListRow = 2;
+const std::vector<int> kListedRows = {0, 1, 2};
+
+bool is_huasheng(const std::string& market) { return market == "港股" || market == "美股"; }
+
+// The client's order panel was found: for the HK/US client its trade panel, for the A-share
+// client the trade panel and the four boxes.
+bool panel_found(form::Form& form, bool huasheng) {
+  if (huasheng) return form.trade_huasheng > 0;
+  for (const platform::Handle handle : {form.panel_trade.load(), form.edit1.load(),
+                                        form.edit2.load(), form.edit3.load(), form.edit4.load()}) {
+    if (handle <= 0) return false;
+  }
+  return true;
+}
+
+// The own price, else the offset price, else the best price of the direction.
+double order_price(form::Form& form, bool buy) {
+  if (form.ui.zidin_.isChecked()) return form::field_float(form.ui.zidinjia);
+  if (form.ui.yifen.isChecked()) {
+    return buy ? form::Tick::duoyifen_b1.load() : form::Tick::duoyifen_s1.load();
+  }
+  return form::field_float(buy ? form.ui.bid1 : form.ui.ask1);
+}
+
+}  // namespace
+
+void shou_zhongjie::shoubuy(form::Form& form, const std::string& fangxiang) const {
+  buysell(form, true, fangxiang);
+}
+
+void shou_zhongjie::shousell(form::Form& form, const std::string& fangxiang) const {
+  buysell(form, false, fangxiang);
+}
+
+capture::Rows shou_zhongjie::weituokuang_codepoint(form::Form& form,
+                                                   const orders::PointRow& list) const {
+  const std::string chuangkou = form::Tick::chuangkou.get();
+  const std::string code = form.code.get();
+  std::vector<std::string> picnamelist;
+  for (const int row : kListedRows) {
+    picnamelist.push_back("c" + chuangkou + "_" + code + "_bid_row" + std::to_string(row));
+  }
+  return capture::point_zhongjie::weituo_codepoint(form, form.weituo_biaoge, code, list.base,
+                                                   kListedRows, list.height,
+                                                   account::kCodeCellConfig, picnamelist);
+}
+
+void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangxiang) const {
+  const std::string market = form.ui.quanshang_combox.currentText();
+  const bool huasheng = is_huasheng(market);
+  if (!panel_found(form, huasheng)) {
+    form.log("shou_zhongjie.buysell:请先点击查仓位,初始化.下单窗口句柄为空");
+    return;
+  }
+  const std::string code = form.code.get();
+  const long long quantity = form::field_int(form.ui.shuliang);
+  const double price = order_price(form, buy);
+  if (huasheng) {
+    shou_data1().buysell_huasheng(form, form.trade_huasheng, code, price, quantity, fangxiang);
+    return;
+  }
+
+  const std::string chuangkou = form::Tick::chuangkou.get();
+  const platform::Handle price_box = buy ? form.edit1 : form.edit3;
+  const platform::Handle quantity_box = buy ? form.edit2 : form.edit4;
+  // An order the entry would refuse must not cost the code's standing orders.
+  if (!drivers::GetF8data().buysell_accepted(form, chuangkou, price_box, quantity_box, code, price,
+                                             quantity)) {
+    return;
+  }
+  // The point table is read whole before the first click: a row that does not read would
+  // otherwise stop the order half-way, after the orders tab or a cancel was clicked.
+  const base::Table point_df = form.point_df.get();
+  std::optional<orders::PointRow> list;
+  if (point_df.empty()) {
+    form.log("form.point_df为空");
+  } else {
+    list =
+        orders::point_row(form, point_df, kOrderListRow, 2, "shou_zhongjie.weituokuang_codepoint");
+    if (!list || !shou_data1().click_jiawei_shougong_sellshi(form, point_df, fangxiang)) return;
+  }
+
+  std::lock_guard input(drivers::client_input_lock());
+  cancel_listed(form, list, fangxiang);
+  shou_data1().buysell_vizezaz(form, chuangkou, price_box, quantity_box, code, price, quantity,
+                               fangxiang);
+}
+
+void shou_zhongjie::cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
+                                  const std::string& fangxiang) const {
+  if (form.weituo_biaoge <= 0) {
+    form.log("shou_data1.chaoshi_chedan_shougong_sellshi: 撤单句柄不能为空");
+    return;
+  }
+  // The list may be showing the fills: the rows are read in the orders view.
+  drivers::weituoexe().weituobtn(form);
+  if (!list) return;
+  shou_data1().chaoshi_chedan_shougong_sellshi(form, weituokuang_codepoint(form, *list),
+                                               list->offset, fangxiang, "全撤");
+}
+
+}  // namespace manual

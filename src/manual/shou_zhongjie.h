@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "capture/point_data.h"
+#include "form/form.h"
+#include "orders/listed_rows.h"
+
+namespace manual {
+
+// The manual order buttons: one limit order of the current code, by hand, in the client of the
+// market the combo shows. It stands outside the grid: nothing confirms it, it never becomes
+// the pending order, and it moves neither the base price nor the grid. The window keeps one.
+// Keeps no state.
+class shou_zhongjie {
+ public:
+  // A buy ("B") and a sell ("S") of `shuliang` shares at the own price `zidinjia` when `zidin_`
+  // is ticked, else at the offset price of the direction when `yifen` is, else at the best bid
+  // (ask). For "港股" and "美股" it goes into the HK/US client's trade panel. Otherwise the
+  // A-share client: the code's orders in the top three rows of its order list are cancelled
+  // first, then the order is entered through the boxes of the direction.
+  //
+  // Nothing is clicked before everything the order needs has been checked: the client's
+  // panel was found, the fields read as numbers (base::ValueError naming the field, when
+  // not), the entry would take the values, the point table's rows read. So an order that
+  // would be refused cancels nothing. The cancels and the entry are one run of client input.
+  void shoubuy(form::Form& form, const std::string& fangxiang) const;
+  void shousell(form::Form& form, const std::string& fangxiang) const;
+
+  // The rows 0 to 2 of the A-share order list whose code cell shows the current code, read by
+  // OCR at the geometry of the point table's order-list row.
+  capture::Rows weituokuang_codepoint(form::Form& form, const orders::PointRow& list) const;
+
+ private:
+  void buysell(form::Form& form, bool buy, const std::string& fangxiang) const;
+  // Clicks the orders tab, locates the code's rows and cancels them all; no row is located
+  // without the order list's row of the point table.
+  void cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
+                     const std::string& fangxiang) const;
+};
+
+}  // namespace manual
