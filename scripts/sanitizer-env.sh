@@ -8,5 +8,5 @@ ZOLVANE_SUPPRESSIONS="$(pwd)/tests/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export TSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+export TSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/tsan.supp:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
 export QT_QPA_PLATFORM=offscreen

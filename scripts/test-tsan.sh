@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sanitizer-env.sh
-# The programs whose tests run worker threads, handler threads or the driver's loops.
-threaded=(test_form test_quotes test_e2e)
+# The programs whose tests run worker threads, handler threads, the driver's loops or the
+# trading road's concurrent orders, fills and cancels.
+threaded=(test_form test_quotes test_e2e test_control test_fills test_orders test_manual)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$ZOLVANE_CLANG" -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
   -DZOLVANE_BENCH=OFF >/dev/null
