@@ -17,7 +17,7 @@ TEST(Fills, APlacedBuyThatFillsIsBookedOnceAndTheButtonStopsTheWatcher) {
       "market path 600000 10\nclick fristquery\nclick shuaxinxianjia\n"
       "print buyge1\nprint sellge1\n"
       "call buy_vizezaz 9.95 300\nsim fill vizezaz now\n"
-      "click querychengjiao_btn\nprint querychengjiao_btn\nwait 200\n"
+      "click querychengjiao_btn\nprint querychengjiao_btn\nwaitlog 全部成交\nwait 10\n"
       "call zongorder\nprint jijia_txt\nprint duokongnum_txt\nprint buyge1\nprint sellge1\n"
       "click querychengjiao_btn\nprint querychengjiao_btn\nlog\n"
       // Closing while the watcher runs ends the driver with status 0.
@@ -33,7 +33,7 @@ TEST(Fills, APlacedBuyThatFillsIsBookedOnceAndTheButtonStopsTheWatcher) {
 
 // A 30 % fill stretches the wait to 60 s instead of the typed 15 s; then the rest is cancelled
 // and nothing stays open in the account. The timeout cancel releases the order before its
-// clicks, so the account is looked at well after they are done.
+// clicks, so the account is looked at once its line says the clicks are done.
 TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(
@@ -41,7 +41,7 @@ TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
       "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
       "market path 600000 10\nclick fristquery\nsim fill vizezaz 30%\n"
       "call buy_vizezaz 9.95 300\nclick querychengjiao_btn\nwait 40\ncall zongorder\n"
-      "wait 400\ncall zongorder\nsim account vizezaz\nclick querychengjiao_btn\nlog\n");
+      "waitlog 未成交撤单\ncall zongorder\nsim account vizezaz\nclick querychengjiao_btn\nlog\n");
   EXPECT_TRUE(out.starts_with("vizezaz ")) << out;
   EXPECT_NE(out.find("\n600000 9.95 300 2985.0 B 1000\nempty\n"
                      "cash 99104.50 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
@@ -57,13 +57,13 @@ TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
 // The HK/US client's watcher, which no button starts: a buy that fills is booked once.
 TEST(Fills, TheSecondClientsWatcherBooksAFilledBuy) {
   const testing_support::ProgramFolder folder;
-  const std::string out =
-      e2e::run_clean(folder.path(),
-                     "select quanshang_combox 1\nsim huasheng 1 港股\nsim cash huasheng 1000000\n"
-                     "sim holding huasheng 00700 1000\nmarket path 00700 300\nclick fristquery\n"
-                     "click shuaxinxianjia\ncall buy_huasheng 299.8 100\nsim fill huasheng now\n"
-                     "call query_order_huasheng\nwait 300\ncall zongorder\nprint jijia_txt\n"
-                     "print duokongnum_txt\nclick querychengjiao_btn\nprint querychengjiao_btn\n");
+  const std::string out = e2e::run_clean(
+      folder.path(),
+      "select quanshang_combox 1\nsim huasheng 1 港股\nsim cash huasheng 1000000\n"
+      "sim holding huasheng 00700 1000\nmarket path 00700 300\nclick fristquery\n"
+      "click shuaxinxianjia\ncall buy_huasheng 299.8 100\nsim fill huasheng now\n"
+      "call query_order_huasheng\nwaitlog 全部成交\nwait 10\ncall zongorder\nprint jijia_txt\n"
+      "print duokongnum_txt\nclick querychengjiao_btn\nprint querychengjiao_btn\n");
   EXPECT_EQ(out.substr(out.find('\n') + 1), "empty\n299.8\n100\n查询成交\n");
 }
 
@@ -75,7 +75,8 @@ TEST(Fills, TheWatcherByMoneyCancelsAnUnfilledOrderAtItsTimeout) {
       folder.path(),
       "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
       "market path 600000 10\nclick fristquery\ncall buy_vizezaz 9.95 300\n"
-      "call query_order_vizezaz_memory\nwait 300\nclick querychengjiao_btn\ncall zongorder\n"
+      "call query_order_vizezaz_memory\nwaitlog 未成交撤单\nclick querychengjiao_btn\n"
+      "call zongorder\n"
       "sim account vizezaz\nlog\n");
   const std::string unfilled = "买订单         递交 300股 价格 9.95 方向 B        未成交\n";
   std::size_t lines = 0;

@@ -1,6 +1,8 @@
 // The commands that act on the window's widgets as a user would, and print them.
 #include <algorithm>
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "base/number_parse.h"
 #include "base/text.h"
@@ -63,6 +65,28 @@ void wait(Session& s, const std::vector<std::string>& args) {
   s.form.platform.clock().sleep(*seconds);
 }
 
+// Waits until a line of the log holds the text, however long the work before it takes in real
+// time (a worker's readings and clicks), up to two minutes; prints "waitlog: not seen: TEXT"
+// when it did not come.
+void waitlog(Session& s, const std::vector<std::string>& args) {
+  need(args, 1, "waitlog TEXT");
+  const std::string text = rest(args, 0);
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  const auto seen = [&] {
+    const auto lines = s.form.ui.messbox.lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+  };
+  while (!seen()) {
+    if (std::chrono::steady_clock::now() > give_up) {
+      s.out << "waitlog: not seen: " << text << '\n';
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 void print(Session& s, const std::vector<std::string>& args) {
   need(args, 1, "print WIDGET");
   auto* w = s.form.ui.find(args[0]);
@@ -82,8 +106,9 @@ void dump(Session& s, const std::vector<std::string>&) {
 
 const bool registered = register_command("set", set) && register_command("select", select) &&
                         register_command("check", check) && register_command("click", click) &&
-                        register_command("wait", wait) && register_command("print", print) &&
-                        register_command("log", log) && register_command("dump", dump);
+                        register_command("wait", wait) && register_command("waitlog", waitlog) &&
+                        register_command("print", print) && register_command("log", log) &&
+                        register_command("dump", dump);
 
 }  // namespace
 
