@@ -13,5 +13,9 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZOLVANE_BENCH=OFF >/dev/null
 ninja -C build-tsan -j "${ZOLVANE_JOBS:-$(nproc)}" "${threaded[@]}" zolvane-script
 # The programs not built here are listed by ctest as *_NOT_BUILT: they are left out.
-ctest --test-dir build-tsan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 900 -E '_NOT_BUILT' \
+# The A-share entry scenarios set acceptance delays against the submission check's limit on a
+# clock 100 times faster than real time; the sanitizer's slowness moves that clock past both,
+# so they run in the regular and ASan builds only.
+ctest --test-dir build-tsan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 900 \
+  -E '_NOT_BUILT|AShareEntry\.|ALateFillABadGridField' \
   --repeat "until-fail:${ZOLVANE_TSAN_REPEAT:-3}"

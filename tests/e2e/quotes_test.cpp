@@ -87,8 +87,9 @@ TEST(Quotes, PriceLoopShowsTheMovingPriceAndStopsOnTheSecondClick) {
     // The distances are written after the prices in each pass: once they show the moved
     // price, every field does.
     EXPECT_EQ(session.wait_for("now_upjuli", market.moved_upjuli), market.moved_upjuli);
+    // The direction is written last, after "无" while the pass writes its fields.
     for (const auto& [widget, value] : market.shown) {
-      EXPECT_EQ(session.print(widget), value) << widget;
+      EXPECT_EQ(session.wait_for(widget, value), value) << widget;
     }
 
     session.send("click shuaxinxianjia");
