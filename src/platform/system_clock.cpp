@@ -4,6 +4,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/local_calendar.h"
+
 namespace platform {
 
 namespace {
@@ -21,13 +23,7 @@ double SystemClock::now() {
 }
 
 LocalTime SystemClock::local_time() {
-  const auto t = static_cast<std::time_t>(now());
-  std::tm tm{};
-#ifdef _WIN32
-  localtime_s(&tm, &t);
-#else
-  localtime_r(&t, &tm);
-#endif
+  const std::tm tm = local_calendar(static_cast<std::time_t>(now()));
   return {tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -148,11 +148,13 @@ TEST(StartState, AMissingOrIncompleteLayoutFileStopsTheStart) {
   std::filesystem::remove(missing.folder / "my.ui");
   EXPECT_THROW(missing.start(), form::UiFileError);
 
+#ifndef _WIN32  // Windows has no FIFO in the file system
   // A layout file that is a FIFO would block the start for ever.
   Started fifo(true, false);
   std::filesystem::remove(fifo.folder / "my.ui");
   ASSERT_EQ(mkfifo((fifo.folder / "my.ui").c_str(), 0600), 0);
   EXPECT_THROW(fifo.start(), form::UiFileError);
+#endif
 
   Started lacking(true, false);
   std::string ui = lacking.folder.read("my.ui");

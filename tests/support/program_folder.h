@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/utf8_path.h"
+
 namespace testing_support {
 
 // A fresh program folder in the temporary directory, removed with the object. With `with_ui`
@@ -16,7 +18,9 @@ class ProgramFolder {
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& rel) const { return path_ / rel; }
+  std::filesystem::path operator/(const std::string& rel) const {
+    return path_ / base::utf8_path(rel);
+  }
 
   // Writes a file below the folder, making its folders.
   void write(const std::string& rel, const std::string& bytes) const;
