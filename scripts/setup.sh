@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what zolvane needs to build, run and test on Debian, and the packages named as
-# arguments; does nothing when all is there.
+# arguments; with ZOLVANE_WINDOWS=1 also what the Windows cross build needs (below). Does
+# nothing when all is there.
 set -euo pipefail
 
 packages=(

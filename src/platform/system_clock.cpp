@@ -29,7 +29,12 @@ LocalTime SystemClock::local_time() {
 
 void SystemClock::sleep(double seconds) {
   if (seconds <= 0) return;
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds / speed_));
+  // Windows' sleeps count whole milliseconds and may end before the time asked: a pause ends
+  // only once the steady clock has passed it, never sooner.
+  const auto until = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(seconds / speed_));
+  while (std::chrono::steady_clock::now() < until) std::this_thread::sleep_until(until);
 }
 
 }  // namespace platform

@@ -28,7 +28,7 @@ struct Fixture {
   std::vector<std::string> log() const { return form.ui.messbox.lines(); }
   bool has(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
   std::filesystem::path path(const std::string& rel) const {
-    return folder.path() / base::utf8_path(rel);
+    return (folder.path() / base::utf8_path(rel)).make_preferred();
   }
   static std::string text(const std::filesystem::path& path) { return base::path_text(path); }
   // Every file below the program folder, relative to it, in sorted order.
@@ -36,7 +36,8 @@ struct Fixture {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
       if (!entry.is_regular_file()) continue;
-      out.push_back(text(std::filesystem::relative(entry.path(), folder.path())));
+      const auto name = std::filesystem::relative(entry.path(), folder.path()).generic_u8string();
+      out.emplace_back(name.begin(), name.end());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -18,8 +18,9 @@ class ProgramFolder {
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // The path of a UTF-8 relative name, with the system's separators.
   std::filesystem::path operator/(const std::string& rel) const {
-    return path_ / base::utf8_path(rel);
+    return (path_ / base::utf8_path(rel)).make_preferred();
   }
 
   // Writes a file below the folder, making its folders.
