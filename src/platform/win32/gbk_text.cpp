@@ -12,19 +12,21 @@ namespace platform {
 
 namespace {
 
-// Simplified Chinese, GBK with Microsoft's additions: the same characters as iconv's GBK but
-// for 0x80, which Windows reads as the euro sign and iconv refuses.
+// Simplified Chinese: code page 936 has the characters of iconv's GBK (0x80 the euro sign
+// included) and maps GBK's user-defined areas and 0xFF to private-use characters, which iconv
+// refuses: those are refused here too.
 constexpr UINT kGbk = 936;
 constexpr unsigned char kEuro = 0x80;
 
 bool is_lead(unsigned char c) { return c > kEuro && c < 0xFF; }
+bool is_private_use(wchar_t c) { return c >= 0xE000 && c <= 0xF8FF; }
 
 // The UTF-8 of one character in the code page, or nothing when the bytes are no character.
 std::optional<std::string> from_code_page(UINT page, std::string_view bytes) {
   wchar_t wide[2];
   const int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, bytes.data(),
                                     static_cast<int>(bytes.size()), wide, 2);
-  if (n <= 0) return std::nullopt;
+  if (n <= 0 || is_private_use(wide[0])) return std::nullopt;
   char utf8[8];
   const int m = WideCharToMultiByte(CP_UTF8, 0, wide, n, utf8, sizeof utf8, nullptr, nullptr);
   if (m <= 0) return std::nullopt;
@@ -55,11 +57,13 @@ std::string gbk_to_utf8(std::string_view gbk) {
       out += gbk[i++];
       continue;
     }
-    const auto pair =
-        is_lead(c) && i + 1 < gbk.size() ? from_code_page(kGbk, gbk.substr(i, 2)) : std::nullopt;
-    if (pair) {
-      out += *pair;
-      i += 2;
+    const std::size_t length = c == kEuro ? 1 : 2;
+    const auto character = (c == kEuro || is_lead(c)) && i + length <= gbk.size()
+                               ? from_code_page(kGbk, gbk.substr(i, length))
+                               : std::nullopt;
+    if (character) {
+      out += *character;
+      i += length;
     } else {
       out += "\xEF\xBF\xBD";
       ++i;
@@ -84,10 +88,11 @@ std::string utf8_to_gbk(std::string_view utf8) {
                              : 0;
     char bytes[4];
     BOOL replaced = FALSE;
-    const int m = n > 0 ? WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, wide, n, bytes,
-                                              sizeof bytes, nullptr, &replaced)
-                        : 0;
-    if (m > 0 && !replaced && static_cast<unsigned char>(bytes[0]) != kEuro) {
+    const int m = n > 0 && !is_private_use(wide[0])
+                      ? WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, wide, n, bytes,
+                                            sizeof bytes, nullptr, &replaced)
+                      : 0;
+    if (m > 0 && !replaced) {
       out.append(bytes, static_cast<std::size_t>(m));
       i += length;
       continue;
