@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what zolvane needs to build, run and test on Debian, and the packages named as
-# arguments; does nothing when all is there.
+# arguments; with ZOLVANE_WINDOWS=1 also what the Windows cross build needs (below). Does
+# nothing when all is there.
 set -euo pipefail
 
 packages=(
@@ -24,4 +25,45 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Windows cross build (ZOLVANE_WINDOWS=1): mingw-w64, Wine to run what it builds, and the
+# third-party libraries as Debian's own source packages, unpacked into build-windows-sources/
+# (Debian builds none of them for Windows). The source index is kept apart from the system's,
+# so the machine's package sources stay as they are.
+if [ "${ZOLVANE_WINDOWS:-}" = 1 ]; then
+  windows=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev xvfb xauth googletest)
+  missing=()
+  for p in "${windows[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  sources="$(cd "$(dirname "$0")/.." && pwd)/build-windows-sources"
+  wanted=(pugixml cpp-httplib freetype)
+  need=()
+  for p in "${wanted[@]}"; do
+    compgen -G "$sources/$p-*/" >/dev/null || need+=("$p")
+  done
+  if [ ${#need[@]} -gt 0 ]; then
+    echo "setup: fetching the source packages ${need[*]}"
+    index="$sources/index"
+    mkdir -p "$index/lists/partial" "$index/parts"
+    . /etc/os-release
+    cat >"$index/parts/debian-sources.sources" <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $VERSION_CODENAME
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    apt_src=(apt-get -qq -o Dir::Etc::SourceParts="$index/parts" -o Dir::Etc::SourceList=/dev/null
+      -o Dir::State::Lists="$index/lists" -o APT::Sandbox::User=root)
+    "${apt_src[@]}" update
+    (cd "$sources" && "${apt_src[@]}" source "${need[@]}" >/dev/null)
+  fi
 fi

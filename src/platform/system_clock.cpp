@@ -4,6 +4,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/local_calendar.h"
+
 namespace platform {
 
 namespace {
@@ -21,19 +23,18 @@ double SystemClock::now() {
 }
 
 LocalTime SystemClock::local_time() {
-  const auto t = static_cast<std::time_t>(now());
-  std::tm tm{};
-#ifdef _WIN32
-  localtime_s(&tm, &t);
-#else
-  localtime_r(&t, &tm);
-#endif
+  const std::tm tm = local_calendar(static_cast<std::time_t>(now()));
   return {tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 void SystemClock::sleep(double seconds) {
   if (seconds <= 0) return;
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds / speed_));
+  // Windows' sleeps count whole milliseconds and may end before the time asked: a pause ends
+  // only once the steady clock has passed it, never sooner.
+  const auto until = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(seconds / speed_));
+  while (std::chrono::steady_clock::now() < until) std::this_thread::sleep_until(until);
 }
 
 }  // namespace platform

@@ -56,7 +56,8 @@ class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
 
-  // The top-level window whose title is exactly `title`, of any class; 0 when there is none.
+  // The top-level window whose title is `title`, of any class, ASCII letters compared without
+  // regard to case as Windows compares them; 0 when there is none, and for an empty title.
   virtual Handle find_window(const std::string& title) = 0;
   virtual Handle desktop_window() = 0;
   // Every descendant of `parent` (children and, depth first, theirs) in enumeration order;

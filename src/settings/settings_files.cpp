@@ -41,16 +41,6 @@ bool is_utf8(std::string_view text) {
 
 }  // namespace
 
-std::filesystem::path utf8_path(std::string_view text) {
-  return std::filesystem::path(
-      std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
-}
-
-std::string path_text(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
 std::optional<std::filesystem::path> settings_file(form::Form& form, std::string_view label,
                                                    std::initializer_list<std::string_view> folders,
                                                    std::string_view stem,

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf8_path.h"
 #include "form/form.h"
 
 namespace settings {
 
-// The path of a UTF-8 text, and the UTF-8 text of a path for log lines.
-std::filesystem::path utf8_path(std::string_view text);
-std::string path_text(const std::filesystem::path& path);
+using base::path_text;
+using base::utf8_path;
 
 // The settings file data/<folders...>/<stem><extension> below the program folder. Nothing,
 // after one log line "<label>,名称不能用作文件名:<name>", when a folder name is empty or any

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "base/errors.h"
+#include "base/utf8_path.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -63,12 +64,15 @@ TEST(Files, LeftoversOfAtomicWritesAreRemovedAndNothingElse) {
   for (const auto& name : kept) folder.write("data/" + name, "whole");
   folder.write("picture/y.csv.tmp7", "not below data");
   base::remove_atomic_leftovers(data);
-  for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
-  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+  for (const auto& name : leftovers)
+    EXPECT_FALSE(std::filesystem::exists(data / base::utf8_path(name))) << name;
+  for (const auto& name : kept)
+    EXPECT_TRUE(std::filesystem::exists(data / base::utf8_path(name))) << name;
   EXPECT_TRUE(std::filesystem::exists(folder / "picture/y.csv.tmp7"));
   base::remove_atomic_leftovers(folder / "absent");  // nothing to do, nothing thrown
 }
 
+#ifndef _WIN32  // FIFOs and /dev/zero are POSIX's
 // A FIFO would block the reader until some writer comes, and /dev/zero never ends: the one
 // file reader reads regular files only, whatever the name or a link says.
 TEST(Files, OnlyARegularFileIsRead) {
@@ -84,5 +88,6 @@ TEST(Files, OnlyARegularFileIsRead) {
   std::filesystem::create_symlink(folder / "real.csv", folder / "link.csv");
   EXPECT_EQ(base::read_file(folder / "link.csv"), "a");
 }
+#endif
 
 }  // namespace

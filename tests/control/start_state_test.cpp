@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "control_fixture.h"
 #include "form/ui_file.h"
 
@@ -73,7 +74,7 @@ TEST(StartState, ALineAStartStepWroteIsInTheLogWhenTheWindowOpens) {
   EXPECT_EQ(f.ui.chuangkou_combox.count(), 0);
   const auto lines = f.ui.messbox.lines();
   const std::string line = "save_data1.read_code2,文件不是UTF-8编码:" +
-                           (s.folder / "data/A股/code/codelist.txt").string();
+                           base::path_text(s.folder / "data/A股/code/codelist.txt");
   EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << base::join(lines, "\n");
 
   f.ui.xitong_combox.setCurrentIndex(0);
@@ -148,11 +149,13 @@ TEST(StartState, AMissingOrIncompleteLayoutFileStopsTheStart) {
   std::filesystem::remove(missing.folder / "my.ui");
   EXPECT_THROW(missing.start(), form::UiFileError);
 
+#ifndef _WIN32  // Windows has no FIFO in the file system
   // A layout file that is a FIFO would block the start for ever.
   Started fifo(true, false);
   std::filesystem::remove(fifo.folder / "my.ui");
   ASSERT_EQ(mkfifo((fifo.folder / "my.ui").c_str(), 0600), 0);
   EXPECT_THROW(fifo.start(), form::UiFileError);
+#endif
 
   Started lacking(true, false);
   std::string ui = lacking.folder.read("my.ui");

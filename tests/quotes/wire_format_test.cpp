@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gbk_text.h"
 #include "platform/http_quote_feed.h"
@@ -141,6 +143,33 @@ TEST(WireFormat, GbkTextBothWays) {
   EXPECT_EQ(platform::utf8_to_gbk("A\xF0\x9F\x98\x80"
                                   "B"),
             "A?B");
+}
+
+// The same replacements on every system, whatever converts there (iconv, or Windows' code page
+// 936, which would also give private-use characters for GBK's user-defined areas).
+TEST(WireFormat, GbkTextReplacesWhatDoesNotConvert) {
+  const std::string bad = "\xEF\xBF\xBD";
+  const std::vector<std::pair<std::string, std::string>> from_gbk = {
+      {"\x80", "€"},
+      {"\xFF", bad},
+      {"\x81 A", bad + " A"},
+      {"\xA1\x7F", bad + "\x7F"},
+      {"a\xFE\xFE"
+       "b",
+       "a" + bad + bad + "b"},  // a user-defined area
+      {"\xA2\xE3", bad + bad},
+  };
+  for (const auto& [gbk, utf8] : from_gbk) EXPECT_EQ(platform::gbk_to_utf8(gbk), utf8) << utf8;
+  const std::vector<std::pair<std::string, std::string>> to_gbk = {
+      {"€", "\x80"},
+      {"é", "\xA8\xA6"},
+      {"\xED\xA0\x80"
+       "x",
+       "?x"},                 // a surrogate
+      {"\xC0\x80", "?"},      // an overlong form
+      {"\xEE\x93\x85", "?"},  // a private-use character
+  };
+  for (const auto& [utf8, gbk] : to_gbk) EXPECT_EQ(platform::utf8_to_gbk(utf8), gbk) << utf8;
 }
 
 }  // namespace

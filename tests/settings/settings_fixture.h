@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8_path.h"
 #include "form/tick.h"
 #include "support/program_folder.h"
 #include "support/test_form.h"
@@ -27,19 +28,16 @@ struct Fixture {
   std::vector<std::string> log() const { return form.ui.messbox.lines(); }
   bool has(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
   std::filesystem::path path(const std::string& rel) const {
-    const std::u8string text(reinterpret_cast<const char8_t*>(rel.data()), rel.size());
-    return folder.path() / std::filesystem::path(text);
+    return (folder.path() / base::utf8_path(rel)).make_preferred();
   }
-  static std::string text(const std::filesystem::path& path) {
-    const auto u8 = path.u8string();
-    return std::string(reinterpret_cast<const char*>(u8.data()), u8.size());
-  }
+  static std::string text(const std::filesystem::path& path) { return base::path_text(path); }
   // Every file below the program folder, relative to it, in sorted order.
   std::vector<std::string> files() const {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
       if (!entry.is_regular_file()) continue;
-      out.push_back(text(std::filesystem::relative(entry.path(), folder.path())));
+      const auto name = std::filesystem::relative(entry.path(), folder.path()).generic_u8string();
+      out.emplace_back(name.begin(), name.end());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/table.h"
+#include "base/utf8_path.h"
 #include "platform/sim/sim_platform.h"
 #include "support/program_folder.h"
 #include "support/test_form.h"
@@ -18,8 +19,8 @@ using platform::sim::Call;
 
 // The shipped table of the market "A股", kind "size" or "point", for a resolution.
 inline base::Table shipped_table(const std::string& kind, const std::string& resolution) {
-  const auto bytes = base::read_file(testing_support::source_dir() / "data" / "A股" / kind /
-                                     (resolution + ".csv"));
+  const auto bytes = base::read_file(testing_support::source_dir() / "data" /
+                                     base::utf8_path("A股") / kind / (resolution + ".csv"));
   return bytes ? base::from_csv(*bytes) : base::Table();
 }
 

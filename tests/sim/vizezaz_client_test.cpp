@@ -172,6 +172,7 @@ TEST_F(VizezazClientTest, AClosedPanelsControlsAreGone) {
   EXPECT_EQ(sim.vizezaz(), nullptr);
 }
 
+#ifndef _WIN32  // FIFOs and /dev/zero are POSIX's
 // The simulated client reads the layout as the program reads its tables: a point table that is
 // a FIFO or a size table that is /dev/zero gives no layout instead of a start that hangs.
 TEST(VizezazLayoutTest, TablesThatAreNoRegularFilesGiveNoLayout) {
@@ -186,6 +187,7 @@ TEST(VizezazLayoutTest, TablesThatAreNoRegularFilesGiveNoLayout) {
   std::filesystem::create_symlink("/dev/zero", sizes);
   EXPECT_FALSE(VizezazLayout::load(folder.path(), "1920_1080").has_value());
 }
+#endif
 
 TEST(VizezazLayoutTest, ShippedTablesOfEveryResolutionGiveALayout) {
   for (const char* resolution : kResolutions) {

@@ -28,13 +28,13 @@ ProgramFolder::~ProgramFolder() {
 }
 
 void ProgramFolder::write(const std::string& rel, const std::string& bytes) const {
-  const auto file = path_ / std::filesystem::u8path(rel);
+  const auto file = path_ / base::utf8_path(rel);
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
 std::string ProgramFolder::read(const std::string& rel) const {
-  std::ifstream in(path_ / std::filesystem::u8path(rel), std::ios::binary);
+  std::ifstream in(path_ / base::utf8_path(rel), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/utf8_path.h"
+
 namespace testing_support {
 
 // A fresh program folder in the temporary directory, removed with the object. With `with_ui`
@@ -16,7 +18,10 @@ class ProgramFolder {
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& rel) const { return path_ / rel; }
+  // The path of a UTF-8 relative name, with the system's separators.
+  std::filesystem::path operator/(const std::string& rel) const {
+    return (path_ / base::utf8_path(rel)).make_preferred();
+  }
 
   // Writes a file below the folder, making its folders.
   void write(const std::string& rel, const std::string& bytes) const;

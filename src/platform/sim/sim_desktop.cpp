@@ -11,6 +11,19 @@ LResult WindowBehaviour::message(Handle, Message, WParam, LParam) { return 0; }
 void WindowBehaviour::key(Handle, int, bool) {}
 std::optional<std::string> WindowBehaviour::text(Handle) const { return std::nullopt; }
 std::vector<TextRun> WindowBehaviour::paint(Handle) const { return {}; }
+std::vector<FilledRect> WindowBehaviour::fills(Handle) const { return {}; }
+
+namespace {
+
+bool same_title(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
 
 Desktop::Desktop(Trace& trace) : trace_(trace) {
   windows_[kDesktop] = Window{{"#32769", "", {0, 0, 3440, 1440}}, 0, {}, nullptr};
@@ -94,9 +107,10 @@ void Desktop::key_event(int virtual_key, bool down) {
 }
 
 Handle Desktop::find_window(const std::string& title) {
+  if (title.empty()) return 0;
   std::lock_guard lock(mutex_);
   for (const Handle top : windows_.at(kDesktop).children) {
-    if (windows_.at(top).spec.caption == title) return top;
+    if (same_title(windows_.at(top).spec.caption, title)) return top;
   }
   return 0;
 }
@@ -213,6 +227,15 @@ std::optional<WindowPainter::Picture> Desktop::paint(Handle window) const {
   }
   if (behaviour) picture.runs = behaviour->paint(window);
   return picture;
+}
+
+std::vector<FilledRect> Desktop::fills(Handle window) const {
+  std::shared_ptr<WindowBehaviour> behaviour;
+  {
+    std::lock_guard lock(mutex_);
+    behaviour = behaviour_of(window).value_or(nullptr);
+  }
+  return behaviour ? behaviour->fills(window) : std::vector<FilledRect>{};
 }
 
 }  // namespace platform::sim

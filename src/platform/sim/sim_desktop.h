@@ -27,6 +27,8 @@ class WindowBehaviour {
   virtual std::optional<std::string> text(Handle window) const;
   // The text the window draws, in window coordinates.
   virtual std::vector<TextRun> paint(Handle window) const;
+  // The areas the window fills with a colour, in window coordinates.
+  virtual std::vector<FilledRect> fills(Handle window) const;
 };
 
 struct WindowSpec {
@@ -78,6 +80,7 @@ class Desktop : public WindowSystem, public WindowPainter {
 
   // WindowPainter
   std::optional<Picture> paint(Handle window) const override;
+  std::vector<FilledRect> fills(Handle window) const override;
 
  private:
   static constexpr Handle kDesktop = 65537;

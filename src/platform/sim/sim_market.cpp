@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "base/rounding.h"
+#include "platform/local_calendar.h"
 
 namespace platform::sim {
 
@@ -19,9 +20,7 @@ constexpr long long kMostStepsAtOnce = 100000;
 int step_decimals(const std::string& code) { return sim_price_step(code) < 0.01 ? 3 : 2; }
 
 std::string date_text(double epoch_seconds) {
-  const auto t = static_cast<std::time_t>(epoch_seconds);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const std::tm tm = local_calendar(static_cast<std::time_t>(epoch_seconds));
   char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
   return text;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "base/whole_numbers.h"
 
 namespace platform::sim {
@@ -92,9 +93,9 @@ std::optional<VizezazLayout> VizezazLayout::from_tables(const base::Table& sizes
 
 std::optional<VizezazLayout> VizezazLayout::load(const std::filesystem::path& program_folder,
                                                  const std::string& resolution) {
-  const std::filesystem::path market = program_folder / "data" / "A股";
-  const auto sizes = base::read_file(market / "size" / (resolution + ".csv"));
-  const auto points = base::read_file(market / "point" / (resolution + ".csv"));
+  const std::filesystem::path market = program_folder / "data" / base::utf8_path("A股");
+  const auto sizes = base::read_file(market / "size" / base::utf8_path(resolution + ".csv"));
+  const auto points = base::read_file(market / "point" / base::utf8_path(resolution + ".csv"));
   if (!sizes || !points) return std::nullopt;
   return from_tables(base::from_csv(*sizes), base::from_csv(*points));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,18 @@ struct TextRun {
   int pixel_height = 14;
 };
 
+// A rectangle a simulated window fills with one colour, in window coordinates; drawn before
+// the text.
+struct FilledRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::uint8_t blue = 0;
+  std::uint8_t green = 0;
+  std::uint8_t red = 0;
+};
+
 // What a simulated window shows, for screen captures of it.
 class WindowPainter {
  public:
@@ -28,6 +41,8 @@ class WindowPainter {
     std::vector<TextRun> runs;
   };
   virtual std::optional<Picture> paint(Handle window) const = 0;
+  // The areas the window fills with one colour, drawn before its text.
+  virtual std::vector<FilledRect> fills(Handle /*window*/) const { return {}; }
 };
 
 }  // namespace platform::sim

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cwchar>
 #include <memory>
 #include <thread>
@@ -145,19 +146,29 @@ ChildRun run_child(const ChildCommand& command) {
   OwnedHandle thread(info.hThread);
 
   std::string output;
+  std::atomic<bool> stopped = false;
+  std::atomic<bool> read_all = false;
   std::thread reader([&] {
     char buffer[4096];
     DWORD n = 0;
-    while (ReadFile(out_read.h, buffer, sizeof buffer, &n, nullptr) && n > 0) {
+    while (!stopped && ReadFile(out_read.h, buffer, sizeof buffer, &n, nullptr) && n > 0) {
       output.append(buffer, n);
     }
+    read_all = true;
   });
   const DWORD limit = static_cast<DWORD>(command.timeout.count());
   const bool in_time = WaitForSingleObject(process.h, limit) == WAIT_OBJECT_0;
   if (!in_time) {
     TerminateProcess(process.h, 1);
     WaitForSingleObject(process.h, INFINITE);
-    CancelSynchronousIo(reinterpret_cast<HANDLE>(reader.native_handle()));
+    // A grandchild may still hold the pipe's write end, so the read would not end with the
+    // child: it is cancelled on the pipe's handle, again until the reader has seen it (the
+    // first cancel may come before the reader is inside ReadFile).
+    stopped = true;
+    while (!read_all) {
+      CancelIoEx(out_read.h, nullptr);
+      Sleep(10);
+    }
   }
   reader.join();
   if (!in_time) {

@@ -37,6 +37,8 @@ std::optional<LRESULT> send_with_limit(HWND hwnd, UINT message, WPARAM wparam, L
 }  // namespace
 
 Handle Win32WindowSystem::find_window(const std::string& title) {
+  // Windows would take an empty title for any untitled window.
+  if (title.empty()) return 0;
   return handle_of(FindWindowW(nullptr, to_utf16(title).c_str()));
 }
 

@@ -1,0 +1,11 @@
+#include "platform/local_calendar.h"
+
+namespace platform {
+
+std::tm local_calendar(std::time_t moment) {
+  std::tm calendar{};
+  localtime_s(&calendar, &moment);
+  return calendar;
+}
+
+}  // namespace platform
