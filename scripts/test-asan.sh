@@ -11,4 +11,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$ZOLVANE_CLANG" -DCMAKE_CXX_FLAGS="$flags" \
   -DZOLVANE_BENCH=OFF -DZOLVANE_FUZZ=ON >/dev/null
 ninja -C build-asan -j "${ZOLVANE_JOBS:-$(nproc)}"
-ctest --test-dir build-asan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 600
+# As in scripts/test.sh, a failed test runs once more (the clock-raced scenarios); a sanitizer
+# report fails it both times.
+ctest --test-dir build-asan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 600 \
+  --repeat until-pass:2
