@@ -24,6 +24,9 @@ ocr_readings=(
   'DataCheck.ACodeTheListDoesNotShowIsNoneHeld' 'DataCheck.ReadsTheSecondClientForHongKong'
 )
 filter="-$(IFS=:; echo "${ocr_readings[*]}")"
+# The trading road's programs read the clients' lists and totals by OCR in nearly every test
+# (orders, fills, manual orders, automatic trading): they run on Linux and on Windows only.
+ocr_programs='^test_(orders|fills|manual|trading)$'
 
 run_dir=$(mktemp -d)
 export WINEPREFIX="$run_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -48,4 +51,5 @@ wineboot -i >/dev/null 2>&1
 cd build-windows
 # The Win32 contract alone (foreground and clipboard are the desktop's), then the rest at once.
 ctest --output-on-failure --timeout 300 -R '^test_contract_win32$'
-GTEST_FILTER="$filter" ctest --output-on-failure --timeout 300 -j "$jobs" -E '^test_contract_win32$'
+GTEST_FILTER="$filter" ctest --output-on-failure --timeout 300 -j "$jobs" \
+  -E "^test_contract_win32\$|$ocr_programs"
