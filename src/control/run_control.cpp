@@ -30,9 +30,11 @@ void myForm::autotrade_click() {
   // The trading loop told to stop finishes its pass (and the order it may be entering) first:
   // never two trading loops.
   loops.join(form::LoopKind::trading);
+  // An order still pending from the last run may stand in the account: it stays pending, so
+  // the fill watcher books or cancels it before the new run trades. Dropping it would leave it
+  // standing where nothing watches it.
   ui.autotrade_btn.setText("自动中...");
   form::Tick::zidongjiaoyi = true;
-  form::Tick::zongorder.clear();
   loops.start(form::LoopKind::trading,
               [this](std::uint64_t run) { trading::trade1().autotrade(*this, run); });
   if (ui.querychengjiao_btn.text() == "查询成交") querychengjiao_btn();

@@ -27,11 +27,16 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
                            base::int_text(order.quantity) + "股 价格 " +
                            base::num_text(order.price) + " 方向 " + order.direction + "  超时" +
                            base::num_text(limit) + "秒 未成交撤单";
-  // The order stands in the client of its market.
+  // The order stands in the client of its market. It stays pending while its rows are
+  // cancelled and its total is read again: released earlier, the trading loop would enter the
+  // next order while this one still stands, two orders of the code open at once, and a fill of
+  // the next one could pass for a fill of this one. No id: the row cancels release nothing.
+  constexpr std::uint64_t kHoldPending = 0;
   if (market == "港股" || market == "美股") {
-    chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, code, market, line, order.id);
+    chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, code, market, line,
+                                           kHoldPending);
   } else {
-    chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code, market, line, order.id);
+    chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code, market, line, kHoldPending);
   }
   form.log(line);
   clock.sleep(0.8);
