@@ -189,6 +189,26 @@ TEST_F(OrdersTest, AnExpiringOrderStaysPendingUntilItsCancelHasEnded) {
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
 }
 
+// A client that does not answer the cancel's clicks leaves the order standing: it stays pending
+// until a later timeout pass has cancelled it.
+TEST_F(OrdersTest, AnOrderACancelDidNotReachStaysPending) {
+  start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  sim.desktop().set_answering(false);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_EQ(vizezaz().open_orders().size(), 1u);
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
+  EXPECT_TRUE(logged("chedan_data1.sellbuy_chaoshi_t,窗口1 600000撤单后委托还在,继续跟踪"));
+  sim.desktop().set_answering(true);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+}
+
 TEST_F(OrdersTest, AFillJustBeforeTheTimeoutCancelIsBooked) {
   start_a_shares();
   form.ui.bid1.setText("10.0");

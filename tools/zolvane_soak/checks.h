@@ -52,6 +52,10 @@ class Checks {
   // An order the broker took after the cancels that looked for it: not the program's to track.
   void set_aside(std::uint64_t id) { set_aside_.insert(id); }
   bool set_aside_contains(std::uint64_t id) const { return set_aside_.contains(id); }
+  // A trade outside the program moves the total the fill watcher judges by: one during an
+  // order (the soak cannot tell when the trading loop is about to enter one) can pass for its
+  // fill or hide it. The booked net starts again from the account once everything settles.
+  void outside_trade() { rebase_ = true; }
 
   Counts counts;
   std::vector<std::string> findings;

@@ -57,14 +57,17 @@ OrderFaults FaultDraw::order() {
       f.name += ", part filled then cancelled";
       break;
   }
-  plan.cancel_after = pick({80, 20}) == 0 ? 0.0 : uniform(0.3, 2.0);
+  // The broker carries out a cancel at once: one carried out later than the timeout cancel's
+  // pause leaves the order standing when the next one goes in, which no reading of the program
+  // can see (see the README).
+  plan.cancel_after = 0.0;
   return f;
 }
 
 WorldFault FaultDraw::world() {
   using K = WorldFault::Kind;
   WorldFault w;
-  w.kind = static_cast<K>(pick({25, 25, 35, 15}));
+  w.kind = static_cast<K>(pick({20, 20, 30, 10, 20}));
   switch (w.kind) {
     case K::quote_error:
       w.lasts = uniform(0.5, 4.0);
@@ -78,6 +81,10 @@ WorldFault FaultDraw::world() {
     case K::ocr_failure:
       w.lasts = uniform(2.0, 12.0);
       w.name = "holdings unreadable";
+      break;
+    case K::client_hung:
+      w.lasts = uniform(1.0, 6.0);
+      w.name = "client not answering";
       break;
     case K::outside_trade:
       w.side = pick({1, 1}) == 0 ? platform::sim::Side::buy : platform::sim::Side::sell;

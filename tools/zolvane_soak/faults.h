@@ -20,7 +20,7 @@ struct OrderFaults {
 
 // A fault of the world around the order, drawn at times of the simulated clock.
 struct WorldFault {
-  enum class Kind { quote_error, quote_stall, ocr_failure, outside_trade };
+  enum class Kind { quote_error, quote_stall, ocr_failure, outside_trade, client_hung };
   Kind kind = Kind::quote_error;
   double lasts = 0.0;  // simulated seconds
   platform::sim::Side side = platform::sim::Side::buy;

@@ -158,6 +158,10 @@ void Soak::world_faults(double now, bool quiet) {
     sim.vizezaz()->set_figures_covered(false);
     unreadable_until_ = -1.0;
   }
+  if (hung_until_ >= 0 && now >= hung_until_) {
+    sim.desktop().set_answering(true);
+    hung_until_ = -1.0;
+  }
   if (now < next_world_at_) return;
   next_world_at_ = now + draw_.pause_before_world_fault();
   const WorldFault fault = draw_.world();
@@ -176,11 +180,16 @@ void Soak::world_faults(double now, bool quiet) {
       sim.vizezaz()->set_figures_covered(true);
       unreadable_until_ = now + fault.lasts;
       break;
+    case K::client_hung:
+      sim.desktop().set_answering(false);
+      hung_until_ = now + fault.lasts;
+      break;
     case K::outside_trade:
       // Only between orders: during one, a move by the order's quantity is a fill to the
-      // watcher, which no check of the program can tell apart.
+      // watcher, which nothing the program reads can tell apart.
       if (!quiet) return;
       sim.vizezaz_account().outside_trade(code_, fault.side, 100);
+      checks_.outside_trade();
       break;
   }
   drawn_.push_back(fault.name);

@@ -60,6 +60,7 @@ class Soak {
   double next_world_at_ = 0.0;
   double quote_error_until_ = -1.0;
   double unreadable_until_ = -1.0;
+  double hung_until_ = -1.0;
   double restart_clicked_at_ = -1.0;
   long restarts_ = 0;
   long next_day_at_orders_ = 40;
