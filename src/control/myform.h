@@ -47,6 +47,11 @@ class myForm : public form::Form {
   void wangge_shezhi_click();
 
   // Run control.
+  // Starts automatic trading (with the price loop and the fill watcher when they are idle), or,
+  // clicked while it shows "自动中...", stops every loop. A start needs the client's controls
+  // (the position query finds them) and a price loop that runs: trading never acts on quotes
+  // that do not move.
+  void autotrade_click();
   void shuaxinxianjia();
   // Starts the fill watcher (the button shows "成交中...") or, clicked again, stops it alone.
   void querychengjiao_btn();

@@ -3,9 +3,42 @@
 #include "fills/query_zhongjie.h"
 #include "form/tick.h"
 #include "quotes/pankou_zhongjie.h"
+#include "trading/trade1.h"
 #include "views/show_zhongjie.h"
 
 namespace control {
+
+void myForm::autotrade_click() {
+  if (ui.autotrade_btn.text() != "自动交易") {
+    allstop();
+    return;
+  }
+  // The client that serves the market must have been found.
+  const std::string market = quanshang.get();
+  const bool found = market == "港股" || market == "美股"
+                         ? trade_huasheng >= platform::handle_floor_panel
+                         : panel_trade > 0 && edit1 > 0 && codejubin > 0;
+  if (!found) {
+    log("先点击 查仓位");
+    return;
+  }
+  ui.messbox.clear();
+  if (ui.shuaxinxianjia.text() == "刷新现价") shuaxinxianjia();
+  // The price loop did not start; its line says why.
+  if (!form::Tick::xianjia_kaiguan) return;
+
+  // The trading loop told to stop finishes its pass (and the order it may be entering) first:
+  // never two trading loops.
+  loops.join(form::LoopKind::trading);
+  // An order still pending from the last run may stand in the account: it stays pending, so
+  // the fill watcher books or cancels it before the new run trades. Dropping it would leave it
+  // standing where nothing watches it.
+  ui.autotrade_btn.setText("自动中...");
+  form::Tick::zidongjiaoyi = true;
+  loops.start(form::LoopKind::trading,
+              [this](std::uint64_t run) { trading::trade1().autotrade(*this, run); });
+  if (ui.querychengjiao_btn.text() == "查询成交") querychengjiao_btn();
+}
 
 void myForm::shuaxinxianjia() {
   ui.messbox.clear();

@@ -26,6 +26,7 @@ void myForm::wire() {
   on(ui.readpoint_btn.clicked, "save_zhongjie.read_point_csv",
      [this] { read_shown_point_table(*this); });
 
+  on(ui.autotrade_btn.clicked, "autotrade_click", [this] { autotrade_click(); });
   on(ui.shuaxinxianjia.clicked, "shuaxinxianjia", [this] { shuaxinxianjia(); });
   on(ui.querychengjiao_btn.clicked, "querychengjiao_btn", [this] { querychengjiao_btn(); });
   on(ui.jiaoyanshuju_btn.clicked, "helper.yanzhengshuju",

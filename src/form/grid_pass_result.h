@@ -15,6 +15,9 @@ namespace form {
 struct GridPassResult {
   // Counts the published passes from 1; 0 until the first.
   std::uint64_t seq = 0;
+  // When it was published (clock seconds), right after the quote it was computed from: a
+  // reader can tell a pass of a stalled or stopped price loop from a current one.
+  double time = 0.0;
   // Market, window number and code the pass worked for.
   PassContext context;
   double jijia = 0.0;

@@ -73,10 +73,12 @@ class PassResult {
       form.fangxiang = *fangxiang;
       form.ui.fangxiang_txt.setText(*fangxiang);
     }
-    form.grid_pass.update([this](form::GridPassResult& last) {
+    const double now = form.platform.clock().now();
+    form.grid_pass.update([this, now](form::GridPassResult& last) {
       const std::uint64_t seq = last.seq + 1;
       last = result_;
       last.seq = seq;
+      last.time = now;
     });
   }
 

@@ -27,15 +27,30 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
                            base::int_text(order.quantity) + "股 价格 " +
                            base::num_text(order.price) + " 方向 " + order.direction + "  超时" +
                            base::num_text(limit) + "秒 未成交撤单";
-  // The order stands in the client of its market.
-  if (market == "港股" || market == "美股") {
-    chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, code, market, line, order.id);
+  // The order stands in the client of its market. It stays pending while its rows are
+  // cancelled and its total is read again: released earlier, the trading loop would enter the
+  // next order while this one still stands, two orders of the code open at once, and a fill of
+  // the next one could pass for a fill of this one. No id: the row cancels release nothing.
+  constexpr std::uint64_t kHoldPending = 0;
+  const bool second = market == "港股" || market == "美股";
+  if (second) {
+    chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, code, market, line,
+                                           kHoldPending);
   } else {
-    chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code, market, line, order.id);
+    chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code, market, line, kHoldPending);
   }
   form.log(line);
   clock.sleep(0.8);
-  book_if_filled(form, order, "撤单前已经全部成交");
+  // A cancel that did not take (a client that did not answer its clicks) leaves the order
+  // standing: it stays pending, and the watcher's next pass cancels it again. Released, it
+  // would stand in the account where nothing watches it, beside the next order.
+  const platform::Handle list = second ? form.order_huasheng.load() : form.weituo_biaoge.load();
+  if (!book_if_filled(form, order, "撤单前已经全部成交") &&
+      chedan_data2().standing_rows(form, list, code, market) > 0) {
+    form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,窗口" + form::Tick::chuangkou.get() +
+                           " " + code + "撤单后委托还在,继续跟踪");
+    return;
+  }
   form::Tick::zongorder.clear_if(order.id);
 }
 

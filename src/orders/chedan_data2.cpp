@@ -32,24 +32,52 @@ void huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& 
 
 }  // namespace
 
-void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
-                                      const std::string& code, const std::string& quanshang,
-                                      const std::string& info, std::uint64_t held) {
-  form::Tick::zongorder.clear_if(held);
+namespace {
+
+// The code's rows among the A-share order list's rows 0 to 3 (the point table's row 2), with
+// the offset from a code cell to the cell a double-click cancels; nothing without a point table
+// or with a row that gives no geometry (one log line). The orders tab must be showing.
+std::optional<std::pair<capture::Rows, std::vector<int>>> a_share_rows(form::Form& form,
+                                                                       platform::Handle jubin,
+                                                                       const std::string& code) {
   const base::Table table = form.point_df.get();
-  if (table.empty()) return;
-  std::lock_guard input(drivers::client_input_lock());
-  drivers::weituoexe().weituobtn(form);
+  if (table.empty()) return std::nullopt;
   const auto geometry = point_row(form, table, 2, 2, "chedan_data2.clickcode_chedan_t");
-  if (!geometry) return;
+  if (!geometry) return std::nullopt;
   const std::string w = form::Tick::chuangkou.get();
   const std::vector<int> rowlist{0, 1, 2, 3};
   std::vector<std::string> names;
   for (const int r : rowlist) names.push_back(code + "_c" + w + "_bid_row" + std::to_string(r));
-  const auto rows =
+  auto rows =
       capture::point_zhongjie::weituo_codepoint(form, jubin, code, geometry->base, rowlist,
                                                 geometry->height, account::kCodeCellConfig, names);
-  click_rows_upwards(form, quanshang, jubin, rows, geometry->offset, info == "留一手", 0.05);
+  return std::pair{std::move(rows), geometry->offset};
+}
+
+}  // namespace
+
+void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
+                                      const std::string& code, const std::string& quanshang,
+                                      const std::string& info, std::uint64_t held) {
+  form::Tick::zongorder.clear_if(held);
+  if (form.point_df.get().empty()) return;
+  std::lock_guard input(drivers::client_input_lock());
+  drivers::weituoexe().weituobtn(form);
+  const auto rows = a_share_rows(form, jubin, code);
+  if (!rows) return;
+  click_rows_upwards(form, quanshang, jubin, rows->first, rows->second, info == "留一手", 0.05);
+}
+
+std::size_t chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
+                                        const std::string& code, const std::string& quanshang) {
+  std::lock_guard input(drivers::client_input_lock());
+  if (quanshang == "港股" || quanshang == "美股") {
+    return capture::point_zhongjie::dicang_codepoint_huasheng1(form, quanshang, code, jubin).size();
+  }
+  if (form.point_df.get().empty()) return 0;
+  drivers::weituoexe().weituobtn(form);
+  const auto rows = a_share_rows(form, jubin, code);
+  return rows ? rows->first.size() : 0;
 }
 
 void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle jubin,

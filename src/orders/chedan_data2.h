@@ -30,6 +30,11 @@ class chedan_data2 {
   void shougongchedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                                 const std::string& quanshang, const std::string& fangxiang,
                                 const std::string& info, std::uint64_t held);
+  // How many rows of `code` the client of the market lists as open orders now (A-share: the
+  // order list's rows 0 to 3, after a click on the orders tab; HK/US: the order panel's first
+  // five). 0 also when the list cannot be read.
+  std::size_t standing_rows(form::Form& form, platform::Handle jubin, const std::string& code,
+                            const std::string& quanshang);
   // The same clicks without stopping any loop, `held` released before and after.
   void chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                                const std::string& quanshang, const std::string& info,

@@ -40,6 +40,17 @@ void publish(form::Form& form, const std::string& daima, double jiage, long long
   form::Tick::zongorder.publish(order);
 }
 
+// After a failed submission's cancels: an order the client still lists (its cancel did not
+// reach a client that did not answer) is published as the pending order, so the fill watcher
+// books its fill or cancels it at its timeout. Left unpublished, it would stand in the account
+// where nothing watches it, and the next order would stand beside it.
+void adopt_if_standing(form::Form& form, const form::PendingOrder& order, platform::Handle list) {
+  if (chedan_data2().standing_rows(form, list, order.code, form.quanshang.get()) == 0) return;
+  form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code +
+           "撤单后委托还在,转为待成交跟踪");
+  form::Tick::zongorder.publish(order);
+}
+
 // What differs between the two sides of the A-share check.
 struct AShareSide {
   const char* head;
@@ -83,7 +94,9 @@ void static2(form::Form& form, const AShareSide& side, const std::string& daima,
   chedan_zhongjie().clickcode_dijiaoshibai(form, fangxiang, side.cancel_info);
   form.platform.clock().sleep(move == TotalMove::against ? 1.5 : 1.2);
   // The rest of a part-filled order may have filled while its rows were cancelled.
-  book_if_filled(form, order, side.late_text);
+  if (!book_if_filled(form, order, side.late_text)) {
+    adopt_if_standing(form, order, form.weituo_biaoge);
+  }
 }
 
 // The lines of the shorter check.
@@ -115,7 +128,9 @@ void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
   form.platform.clock().sleep(1.0);
   chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, order.code,
                                          form.quanshang.get(), info, 0);
-  book_if_filled(form, order, info + ",但是来不及撤单就已经成交");
+  if (!book_if_filled(form, order, info + ",但是来不及撤单就已经成交")) {
+    adopt_if_standing(form, order, form.order_huasheng);
+  }
 }
 
 std::string optional_text(const std::optional<double>& value) {

@@ -41,7 +41,8 @@ TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
       "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
       "market path 600000 10\nclick fristquery\nsim fill vizezaz 30%\n"
       "call buy_vizezaz 9.95 300\nclick querychengjiao_btn\nwait 40\ncall zongorder\n"
-      "waitlog 未成交撤单\ncall zongorder\nsim account vizezaz\nclick querychengjiao_btn\nlog\n");
+      "waitlog 未成交撤单\nclick querychengjiao_btn\njoin fills\ncall zongorder\n"
+      "sim account vizezaz\nlog\n");
   EXPECT_TRUE(out.starts_with("vizezaz ")) << out;
   EXPECT_NE(out.find("\n600000 9.95 300 2985.0 B 1000\nempty\n"
                      "cash 99104.50 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
@@ -75,7 +76,7 @@ TEST(Fills, TheWatcherByMoneyCancelsAnUnfilledOrderAtItsTimeout) {
       folder.path(),
       "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
       "market path 600000 10\nclick fristquery\ncall buy_vizezaz 9.95 300\n"
-      "call query_order_vizezaz_memory\nwaitlog 未成交撤单\nclick querychengjiao_btn\n"
+      "call query_order_vizezaz_memory\nwaitlog 未成交撤单\nclick querychengjiao_btn\njoin fills\n"
       "call zongorder\n"
       "sim account vizezaz\nlog\n");
   const std::string unfilled = "买订单         递交 300股 价格 9.95 方向 B        未成交\n";

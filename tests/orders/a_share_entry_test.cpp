@@ -143,3 +143,26 @@ TEST_F(OrdersTest, TheBoxesOfTheDirectionsOperationAreUsed) {
 
 }  // namespace
 }  // namespace orders_test
+
+namespace orders_test {
+namespace {
+
+// The broker takes the order only after the check and never carries out a cancel: the order
+// still stands after the failed submission's cancels, so it becomes the pending order, watched
+// by the fill watcher and cancelled again at its timeout, never left where nothing sees it.
+TEST_F(RealTimeOrders, AnOrderStandingAfterItsFailedSubmissionsCancelsIsTracked) {
+  start_a_shares();
+  vizezaz().set_plan({1.8, {}, std::nullopt});
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  ASSERT_EQ(vizezaz().open_orders().size(), 1u);
+  const auto pending = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->quantity, 300);
+  EXPECT_EQ(pending->direction, "B");
+  EXPECT_TRUE(logged("xiadan_data2,窗口1 600000撤单后委托还在,转为待成交跟踪"))
+      << testing::PrintToString(log());
+}
+
+}  // namespace
+}  // namespace orders_test

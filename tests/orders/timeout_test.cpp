@@ -1,6 +1,10 @@
 // The timeout cancel: the order price's distance behind the market picks the time limit; at
 // the limit the code's rows are cancelled and the record the fill watcher handed in is
 // released, never a newer one.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "base/number_text.h"
 #include "orders/chedan_zhongjie.h"
 #include "orders/xiadan_zhongjie.h"
@@ -157,6 +161,52 @@ TEST_F(OrdersTest, AnExpiredAShareOrderIsCancelledInTheClient) {
   EXPECT_TRUE(vizezaz().open_orders().empty());
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+}
+
+// While the rows are cancelled and the total read again the order stays pending, so the trading
+// loop never enters its next order beside one that still stands.
+TEST_F(OrdersTest, AnExpiringOrderStaysPendingUntilItsCancelHasEnded) {
+  start_a_shares();
+  vizezaz().set_plan({0.0, {}, 0.5});
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  std::atomic<bool> ended{false};
+  std::thread cancel([&] {
+    chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+    ended = true;
+  });
+  bool released_while_open = false;
+  while (!ended) {
+    const bool open = !vizezaz().open_orders().empty();
+    if (open && form::Tick::zongorder.empty()) released_while_open = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  cancel.join();
+  EXPECT_FALSE(released_while_open);
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+}
+
+// A client that does not answer the cancel's clicks leaves the order standing: it stays pending
+// until a later timeout pass has cancelled it.
+TEST_F(OrdersTest, AnOrderACancelDidNotReachStaysPending) {
+  start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  sim.desktop().set_answering(false);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_EQ(vizezaz().open_orders().size(), 1u);
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
+  EXPECT_TRUE(logged("chedan_data1.sellbuy_chaoshi_t,窗口1 600000撤单后委托还在,继续跟踪"));
+  sim.desktop().set_answering(true);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
 }
 
 TEST_F(OrdersTest, AFillJustBeforeTheTimeoutCancelIsBooked) {

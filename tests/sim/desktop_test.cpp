@@ -93,6 +93,24 @@ TEST_F(DesktopWindows, RecordsMessagesAndGivesCaptionsAsControlText) {
                      }));
 }
 
+// A hung program: its windows are still there, but nothing it is sent is answered.
+TEST_F(DesktopWindows, AProgramThatDoesNotAnswerFailsEveryMessageUntilItAnswersAgain) {
+  auto sink = std::make_shared<KeySink>();
+  const Handle h = desktop.create_window(0, {"Static", "余额", {}}, sink);
+  desktop.set_foreground_window(h);
+  desktop.set_answering(false);
+  EXPECT_TRUE(desktop.exists(h));
+  EXPECT_EQ(desktop.send_message(h, platform::wm_activate, platform::wa_active, 0), std::nullopt);
+  EXPECT_FALSE(desktop.post_message(h, platform::wm_keydown, platform::vk_back, 0));
+  EXPECT_EQ(desktop.control_text(h), std::nullopt);
+  desktop.key_event(platform::vk_back, true);
+  EXPECT_TRUE(sink->received.empty());
+  desktop.set_answering(true);
+  EXPECT_EQ(desktop.control_text(h), "余额");
+  desktop.key_event(platform::vk_back, true);
+  EXPECT_EQ(sink->received.size(), 1u);
+}
+
 TEST_F(DesktopWindows, GlobalKeysGoToTheForegroundWindow) {
   auto sink = std::make_shared<KeySink>();
   const Handle panel = desktop.create_window(0, {"P", "panel", {}}, sink);

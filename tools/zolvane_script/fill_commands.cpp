@@ -4,6 +4,8 @@
 //
 //   call query_order_huasheng            the HK/US client's watcher, by its holdings panel
 //   call query_order_vizezaz_memory      the A-share watcher by market value and funds
+//   join fills                           waits until the watcher told to stop has ended its
+//                                        last pass (with any cancel it started)
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,8 +38,15 @@ void memory(Session& s, const std::vector<std::string>&) {
   start(s, &fills::query_zhongjie::query_order_vizezaz_memory);
 }
 
+void join(Session& s, const std::vector<std::string>& args) {
+  need(args, 1, "join fills");
+  if (args[0] != "fills") throw UsageError("no such loop: " + args[0]);
+  s.form.loops.join(form::LoopKind::fills);
+}
+
 const bool registered = register_command("call query_order_huasheng", huasheng) &&
-                        register_command("call query_order_vizezaz_memory", memory);
+                        register_command("call query_order_vizezaz_memory", memory) &&
+                        register_command("join", join);
 
 }  // namespace
 

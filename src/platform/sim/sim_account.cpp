@@ -166,9 +166,10 @@ std::optional<std::uint64_t> SimAccount::place(const std::string& code, Side sid
 
 Submitted SimAccount::submit(const std::string& code, Side side, double price, long long quantity) {
   const auto lock = settled();
+  const double now = clock_.now();
+  state_.sent.push_back({{0, code, side, price, quantity}, now});
   const auto accept_after = state_.plan.accept_after;
   if (!accept_after) return Submitted::ignored;
-  const double now = clock_.now();
   if (*accept_after > 0) {
     state_.events.push_back(
         Event{now + *accept_after, Event::Kind::accept, 0, {0, code, side, price, quantity}, 0});
@@ -180,6 +181,11 @@ Submitted SimAccount::submit(const std::string& code, Side side, double price, l
   // A fill due at once stands before anyone looks.
   settle_locked();
   return Submitted::accepted;
+}
+
+std::vector<SentOrder> SimAccount::sent() const {
+  const auto lock = settled();
+  return state_.sent;
 }
 
 void SimAccount::set_plan(BrokerPlan plan) {
@@ -267,7 +273,8 @@ bool SimAccount::fill_locked(std::uint64_t id, long long quantity) const {
     state_.cash_milli += amount;
     h.total -= quantity;
   }
-  state_.fills.insert(state_.fills.begin(), Fill{code, it->open.side, it->open.price, quantity});
+  state_.fills.insert(state_.fills.begin(),
+                      Fill{code, it->open.side, it->open.price, quantity, id});
   it->open.quantity -= quantity;
   if (it->open.quantity == 0) orders.erase(it);
   drop_if_empty_locked(code);

@@ -25,6 +25,7 @@ struct Fill {
   Side side = Side::buy;
   double price = 0.0;
   long long quantity = 0;
+  std::uint64_t order = 0;  // the id of the order filled
 };
 
 struct Holding {
@@ -49,6 +50,12 @@ struct BrokerPlan {
   std::vector<FillStage> fills;
   // From a cancel request to the order's release; the order may still fill meanwhile.
   std::optional<double> cancel_after = 0.0;
+};
+
+// An order a client sent, as it was sent, and when.
+struct SentOrder {
+  OpenOrder order;  // id 0: the broker gives ids only to orders it takes
+  double at = 0.0;
 };
 
 // What became of an order a client sent.
@@ -89,6 +96,9 @@ class SimAccount {
   // An order a client sends: accepted at once or later, or never, and then filled, as the
   // plan says.
   Submitted submit(const std::string& code, Side side, double price, long long quantity);
+  // Every order clients sent, oldest first, whatever became of it: for watchers of a run that
+  // must tell which broker plan an order met.
+  std::vector<SentOrder> sent() const;
   void set_plan(BrokerPlan plan);
   BrokerPlan plan() const;
 
@@ -134,6 +144,7 @@ class SimAccount {
     std::vector<Holding> holdings;
     std::vector<Order> orders;
     std::vector<Fill> fills;
+    std::vector<SentOrder> sent;
     std::uint64_t next_id = 1;
     std::vector<Event> events;
     BrokerPlan plan;

@@ -103,7 +103,7 @@ void Desktop::key_event(int virtual_key, bool down) {
     const auto it = windows_.find(target);
     if (it != windows_.end()) behaviour = it->second.behaviour;
   }
-  if (behaviour) behaviour->key(target, virtual_key, down);
+  if (behaviour && answering_) behaviour->key(target, virtual_key, down);
 }
 
 Handle Desktop::find_window(const std::string& title) {
@@ -178,6 +178,7 @@ std::optional<LResult> Desktop::deliver(Call call) {
     behaviour = *found;
     trace_.record(call);
   }
+  if (!answering_) return std::nullopt;
   if (!behaviour) return 0;
   return behaviour->message(call.window, call.message, call.wparam, call.lparam);
 }
@@ -194,6 +195,7 @@ bool Desktop::post_message(Handle window, Message message, WParam wparam, LParam
 }
 
 std::optional<std::string> Desktop::control_text(Handle window) {
+  if (!answering_) return std::nullopt;
   std::shared_ptr<WindowBehaviour> behaviour;
   std::string caption;
   {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,9 @@ class Desktop : public WindowSystem, public WindowPainter {
   void user_activates(Handle window);
   // A global key event: the foreground window receives it.
   void key_event(int virtual_key, bool down);
+  // A hung program: while it does not answer, messages to the windows fail (as a send with a
+  // time limit does), posts and key events are lost and control texts cannot be read.
+  void set_answering(bool answering) { answering_ = answering; }
 
   // WindowSystem
   Handle find_window(const std::string& title) override;
@@ -101,6 +105,7 @@ class Desktop : public WindowSystem, public WindowPainter {
   std::map<Handle, Window> windows_;
   Handle next_handle_ = kDesktop + 1;
   Handle foreground_ = 0;
+  std::atomic<bool> answering_{true};
   bool refuse_foreground_ = false;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "form/form.h"
+
+namespace trading {
+
+// Order sizing: limits the lot a grid level calls for to what the account allows, then hands
+// one order to the routing, or writes one line and pauses instead. A buy needs at least 100
+// affordable shares and is cut down to them (306.3 affordable gives 306, not a multiple of 100);
+// a sell is cut down to the sellable shares, and a cut-down sell needs at least 100 of them.
+// For "港股" and "美股" the long limit `duonum` stands for the buying power and the short limit
+// `kongnum` (its absolute value) for the sellable shares. A price not above 0 sizes nothing,
+// silently. Keeps no state; create one for each call.
+class trade3 {
+ public:
+  void bufenqu_buy(const std::string& quanshang, const std::string& daima, double jiage,
+                   long long chouma, const std::string& fangxiang, form::Form& form) const;
+  void bufenqu_sell(const std::string& quanshang, const std::string& daima, double jiage,
+                    long long chouma, const std::string& fangxiang, form::Form& form) const;
+};
+
+}  // namespace trading

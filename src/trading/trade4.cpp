@@ -1,0 +1,37 @@
+#include "trading/trade4.h"
+
+#include "form/tick.h"
+#include "orders/xiadan_zhongjie.h"
+#include "trading/field_tests.h"
+
+namespace trading {
+
+void trade4::trade_buysell(form::Form& form, const std::string& quanshang, const std::string& daima,
+                           long long num, double jiage, const std::string& fangxiang) const {
+  const auto& ui = form.ui;
+  if (!(positive_number(ui.ask1) && positive_number(ui.bid1) && filled(ui.nowprice_txt) &&
+        positive_whole_number(ui.shuliang))) {
+    form.log("trade4,jubin,xianjia,shuliang, ask1,bid1,句柄不能为空");
+    return;
+  }
+  const bool buy = fangxiang == "B";
+  if (!buy && fangxiang != "S") return;
+  form::Tick::shuliang = num;
+  const double offset = buy ? form::Tick::duoyifen_b1 : form::Tick::duoyifen_s1;
+  const double price = ui.yifen.isChecked() ? offset : jiage;
+  if (!(price > 0)) return;
+  const std::string code = form.code.get();
+  if (code != daima) {
+    form.log("trade4.trade_buysell,窗口" + form::Tick::chuangkou.get() + " 代码" + daima +
+             "已换成" + code + ",不下单");
+    return;
+  }
+  orders::xiadan_zhongjie entry;
+  const bool second = second_client_market(quanshang);
+  if (buy && second) entry.buy_huasheng(form, code, price, num, fangxiang);
+  if (buy && !second) entry.buy_vizezaz(form, code, price, num, fangxiang);
+  if (!buy && second) entry.sell_huasheng(form, code, price, num, fangxiang);
+  if (!buy && !second) entry.sell_vizezaz(form, code, price, num, fangxiang);
+}
+
+}  // namespace trading

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "form/form.h"
+
+namespace trading {
+
+// The last step of an automatic order: re-checks the quote fields and the quantity field, picks
+// the price (the one given, or the direction's offset price while `yifen` is ticked) and has the
+// order entered, checked and published by the client that serves the market. Returns when the
+// submission check has ended. Keeps no state; create one for each call.
+class trade4 {
+ public:
+  // `daima` is the code the order was decided for. When the form has moved to another code
+  // since, nothing is entered (one line): an order is never sent for a stock it was not
+  // decided on. A price not above 0 (an offset price never computed) enters nothing, silently.
+  void trade_buysell(form::Form& form, const std::string& quanshang, const std::string& daima,
+                     long long num, double jiage, const std::string& fangxiang) const;
+};
+
+}  // namespace trading

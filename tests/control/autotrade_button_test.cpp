@@ -1,0 +1,115 @@
+// The automatic-trading button: a start needs the client's controls and a running price loop;
+// a click while it shows "自动中..." always stops.
+#include <gtest/gtest.h>
+
+#include "control_fixture.h"
+
+namespace control_test {
+namespace {
+
+// The window as a price loop that runs leaves it, without its thread.
+void price_loop_shown_running(control::myForm& f) {
+  f.ui.shuaxinxianjia.setText("现价中...");
+  form::Tick::xianjia_kaiguan = true;
+}
+
+void first_client_found(control::myForm& f) {
+  f.panel_trade = 10001;
+  f.edit1 = 10002;
+  f.codejubin = 10003;
+}
+
+void expect_idle(control::myForm& f) {
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动交易");
+  EXPECT_FALSE(form::Tick::zidongjiaoyi);
+  // A loop told to stop ends by itself after its pass.
+  f.loops.join(form::LoopKind::trading);
+  EXPECT_FALSE(f.loops.running(form::LoopKind::trading));
+}
+
+TEST(AutotradeButton, WithoutTheClientsControlsItOnlyAsksForThePositionQuery) {
+  Started s;
+  auto& f = *s.form;
+  price_loop_shown_running(f);
+  f.log("earlier");
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.messbox.lines(), (std::vector<std::string>{"earlier", "先点击 查仓位"}));
+  expect_idle(f);
+  // For the second client's markets its trade panel is what must have been found.
+  first_client_found(f);
+  f.quanshang = std::string("港股");
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.messbox.lines().back(), "先点击 查仓位");
+  expect_idle(f);
+  f.close();
+}
+
+TEST(AutotradeButton, APriceLoopThatDoesNotStartStartsNoTrading) {
+  Started s;
+  auto& f = *s.form;
+  first_client_found(f);
+  f.code = std::string("6000");
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.messbox.lines(),
+            (std::vector<std::string>{"ui.shuaxinprice_click,窗口" + form::Tick::chuangkou.get() +
+                                      " 代码不足5位"}));
+  EXPECT_EQ(f.ui.shuaxinxianjia.text(), "刷新现价");
+  expect_idle(f);
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "查询成交");
+  f.close();
+}
+
+TEST(AutotradeButton, StartsWithTheFillWatcherAndAnyClickOnItsRunningTextStops) {
+  Started s;
+  auto& f = *s.form;
+  first_client_found(f);
+  price_loop_shown_running(f);
+  f.log("earlier");
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
+  EXPECT_TRUE(form::Tick::zidongjiaoyi);
+  EXPECT_TRUE(f.loops.running(form::LoopKind::trading));
+  EXPECT_TRUE(f.ui.messbox.lines().empty());
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "成交中...");
+
+  // The stop needs no controls: with every handle gone the click still stops every loop.
+  f.panel_trade = 0;
+  f.ui.autotrade_btn.click();
+  expect_idle(f);
+  EXPECT_EQ(f.ui.shuaxinxianjia.text(), "刷新现价");
+  EXPECT_FALSE(form::Tick::xianjia_kaiguan);
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "查询成交");
+  f.close();
+}
+
+// An order pending from the last run may stand in the account: the watcher that runs books or
+// cancels it; dropped, it would stand there unwatched.
+TEST(AutotradeButton, AStartKeepsAnOrderStillPendingForTheFillWatcher) {
+  Started s;
+  auto& f = *s.form;
+  first_client_found(f);
+  price_loop_shown_running(f);
+  f.ui.querychengjiao_btn.setText("成交中...");
+  form::Tick::zongorder.publish({0, "600000", 10.0, 100, 1000.0, "B", 0.0, 0});
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form::Tick::zongorder.snapshot()->code, "600000");
+  f.close();
+}
+
+TEST(AutotradeButton, TheSecondClientsMarketsStartWithItsTradePanel) {
+  Started s;
+  auto& f = *s.form;
+  f.quanshang = std::string("港股");
+  f.trade_huasheng = 10005;
+  price_loop_shown_running(f);
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
+  EXPECT_TRUE(f.loops.running(form::LoopKind::trading));
+  f.close();
+  expect_idle(f);
+}
+
+}  // namespace
+}  // namespace control_test

@@ -1,0 +1,127 @@
+#include "checks.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace soak {
+
+namespace {
+
+// Booking happens a pass after the fill watcher's reading: a difference that lasts this long
+// while nothing is open or pending is drift.
+constexpr double kSettleTime = 8.0;
+constexpr double kStaleQuote = 3.0;
+
+}  // namespace
+
+std::string Checks::at(double now) const {
+  std::ostringstream out;
+  out.precision(1);
+  out << std::fixed << now - origin_ << " s: ";
+  return out.str();
+}
+
+void Checks::look(const Look& look) {
+  std::vector<platform::sim::OpenOrder> mine;
+  for (const auto& order : look.open) {
+    if (seen_.insert(order.id).second) ++counts.orders;
+    if (!set_aside_.contains(order.id)) mine.push_back(order);
+  }
+  counts.fills = static_cast<long>(look.fills);
+  note_closed(look, mine);
+  check_duplicates(look, mine);
+  check_untracked(look, mine);
+  check_booking(look, mine.empty() && !look.pending);
+}
+
+void Checks::note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& mine) {
+  const auto filled = [&](std::uint64_t id) {
+    const auto it = look.filled.find(id);
+    return it == look.filled.end() ? 0LL : it->second;
+  };
+  std::map<std::uint64_t, long long> still;
+  for (const auto& order : mine) {
+    const auto it = quantity_.find(order.id);
+    still[order.id] = it != quantity_.end() ? it->second : order.quantity + filled(order.id);
+  }
+  for (const auto& [id, quantity] : quantity_) {
+    if (still.contains(id)) continue;
+    const long long part = filled(id);
+    if (part > 0 && part < quantity) {
+      ++counts.partial_unbooked;
+      rebase_ = true;
+    }
+  }
+  quantity_ = std::move(still);
+}
+
+void Checks::check_duplicates(const Look& look, const std::vector<platform::sim::OpenOrder>& mine) {
+  const bool doubled = mine.size() >= 2;
+  if (doubled && !doubled_) {
+    ++counts.duplicates;
+    std::string orders;
+    for (const auto& order : mine) {
+      orders += " [" + std::to_string(order.id) +
+                (order.side == platform::sim::Side::buy ? " B " : " S ") +
+                std::to_string(order.price) + " " + std::to_string(order.quantity) + "]";
+    }
+    findings.push_back(at(look.now) + std::to_string(mine.size()) + " automatic orders open:" +
+                       orders + (look.pending ? ", one pending" : ", none pending"));
+  }
+  doubled_ = doubled;
+}
+
+void Checks::check_untracked(const Look& look, const std::vector<platform::sim::OpenOrder>& mine) {
+  std::map<std::uint64_t, double> still;
+  for (const auto& order : mine) {
+    if (look.pending) continue;
+    const auto it = unwatched_since_.find(order.id);
+    const double since = it == unwatched_since_.end() ? look.now : it->second;
+    still[order.id] = since;
+    if (look.now - since > untracked_after_ && reported_untracked_.insert(order.id).second) {
+      ++counts.untracked;
+      findings.push_back(at(look.now) + "order " + std::to_string(order.id) +
+                         " open with nothing pending since " + at(since));
+    }
+  }
+  unwatched_since_ = std::move(still);
+}
+
+void Checks::check_booking(const Look& look, bool quiet) {
+  if (look.fills != last_fills_ || !quiet || !look.shown_net) {
+    last_fills_ = look.fills;
+    settled_since_ = -1.0;
+    return;
+  }
+  if (settled_since_ < 0) settled_since_ = look.now;
+  if (look.now - settled_since_ < kSettleTime) return;
+  const long long difference = *look.shown_net - look.filled_net;
+  if (rebase_) {
+    offset_ = difference;
+    rebase_ = false;
+  }
+  const bool drifting = difference != offset_;
+  if (drifting && !drifting_) {
+    ++counts.booking_drift;
+    findings.push_back(at(look.now) + "net shown " + std::to_string(*look.shown_net) + ", filled " +
+                       std::to_string(look.filled_net) + " (offset " + std::to_string(offset_) +
+                       ")");
+    // One fault is counted once: what follows is measured from here.
+    offset_ = difference;
+  }
+  drifting_ = drifting;
+}
+
+void Checks::decided(const std::vector<trading::Decision>& decisions) {
+  for (const auto& d : decisions) {
+    ++counts.decisions;
+    const double age = d.decided_at - d.quote_time;
+    if (d.price_loop_running && age <= kStaleQuote) continue;
+    ++counts.stale_trading;
+    findings.push_back(at(d.decided_at) + d.fangxiang + " decided " +
+                       (d.price_loop_running ? "on a quote " + std::to_string(age) + " s old"
+                                             : "with the price loop stopped"));
+  }
+}
+
+}  // namespace soak

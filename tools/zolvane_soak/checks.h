@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim_account.h"
+#include "trading/decision_log.h"
+
+namespace soak {
+
+// What the soak counts. The first four must stay 0.
+struct Counts {
+  long duplicates = 0;
+  long untracked = 0;
+  long booking_drift = 0;
+  long stale_trading = 0;
+  // Orders accepted after the failed submission's cancels had run: counted apart.
+  long accepted_after_cancels = 0;
+  // Orders part filled, then cancelled: the grid books whole fills only, by design.
+  long partial_unbooked = 0;
+  long decisions = 0;
+  long orders = 0;
+  long fills = 0;
+};
+
+// What the checks see of the program and of the account at one moment.
+struct Look {
+  double now = 0.0;
+  std::vector<platform::sim::OpenOrder> open;  // the code's open orders
+  bool pending = false;                        // the pending slot holds an order
+  std::optional<long long> shown_net;          // duokongnum_txt, when it reads
+  long long filled_net = 0;                    // the code's fills in the account, signed
+  std::size_t fills = 0;
+  std::map<std::uint64_t, long long> filled;  // shares filled, by order
+};
+
+// The four checks against the simulated account, the truth, run after every event.
+class Checks {
+ public:
+  // One timeout period, in simulated seconds: an order open that long with nothing pending is
+  // untracked.
+  void set_timeout_period(double seconds) { untracked_after_ = seconds; }
+  // The clock's time at the start, for the findings' times.
+  void set_origin(double now) { origin_ = now; }
+
+  void look(const Look& look);
+  void decided(const std::vector<trading::Decision>& decisions);
+  // An order the broker took after the cancels that looked for it: not the program's to track.
+  void set_aside(std::uint64_t id) { set_aside_.insert(id); }
+  bool set_aside_contains(std::uint64_t id) const { return set_aside_.contains(id); }
+  // A trade outside the program moves the total the fill watcher judges by: one during an
+  // order (the soak cannot tell when the trading loop is about to enter one) can pass for its
+  // fill or hide it. The booked net starts again from the account once everything settles.
+  void outside_trade() { rebase_ = true; }
+
+  Counts counts;
+  std::vector<std::string> findings;
+
+ private:
+  void check_duplicates(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
+  void check_untracked(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
+  void check_booking(const Look& look, bool settled);
+  // The grid books whole fills only: after an order part filled and then cancelled, the booked
+  // net starts again from what the account holds once everything has settled.
+  void note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
+
+  std::string at(double now) const;
+
+  double untracked_after_ = 20.0;
+  double origin_ = 0.0;
+  std::set<std::uint64_t> seen_;
+  std::map<std::uint64_t, long long> quantity_;  // open orders of the program: their size
+  std::set<std::uint64_t> set_aside_;
+  std::map<std::uint64_t, double> unwatched_since_;
+  std::set<std::uint64_t> reported_untracked_;
+  bool doubled_ = false;
+  long long offset_ = 0;  // booked net less filled net that is not drift
+  bool rebase_ = false;
+  std::size_t last_fills_ = 0;
+  double settled_since_ = -1.0;
+  bool drifting_ = false;
+};
+
+}  // namespace soak

@@ -1,0 +1,113 @@
+#include "faults.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soak {
+
+double FaultDraw::uniform(double low, double high) {
+  return std::uniform_real_distribution<double>(low, high)(rng_);
+}
+
+int FaultDraw::pick(const std::vector<int>& weights) {
+  return std::discrete_distribution<int>(weights.begin(), weights.end())(rng_);
+}
+
+OrderFaults FaultDraw::order() {
+  using A = OrderFaults::Accept;
+  using F = OrderFaults::Filling;
+  OrderFaults f;
+  f.accept = static_cast<A>(pick({70, 12, 10, 8}));
+  f.filling = static_cast<F>(pick({55, 20, 17, 8}));
+  auto& plan = f.plan;
+  switch (f.accept) {
+    case A::now:
+      plan.accept_after = 0.0;
+      f.name = "accept now";
+      break;
+    case A::within_check:
+      plan.accept_after = uniform(0.1, 0.4);
+      f.name = "accept late";
+      break;
+    case A::never:
+      plan.accept_after = std::nullopt;
+      f.name = "accept never";
+      break;
+    case A::after_cancels:
+      // Long after the failed submission's cancels have looked for it and found nothing.
+      plan.accept_after = uniform(8.0, 12.0);
+      f.filling = F::none;
+      f.name = "accept after the cancels";
+      break;
+  }
+  switch (f.filling) {
+    case F::whole:
+      plan.fills = {{uniform(0.5, 5.0), 100.0}};
+      f.name += ", fill whole";
+      break;
+    case F::staged:
+      plan.fills = {{uniform(0.3, 2.0), 30.0}, {uniform(4.0, 15.0), 100.0}};
+      f.name += ", fill in stages";
+      break;
+    case F::none:
+      f.name += ", no fill";
+      break;
+    case F::partial_then_cancel:
+      plan.fills = {{uniform(0.3, 2.0), 40.0}};
+      f.name += ", part filled then cancelled";
+      break;
+  }
+  // The broker carries out a cancel at once: one carried out later than the timeout cancel's
+  // pause leaves the order standing when the next one goes in, which no reading of the program
+  // can see (see the README).
+  plan.cancel_after = 0.0;
+  return f;
+}
+
+WorldFault FaultDraw::world() {
+  using K = WorldFault::Kind;
+  WorldFault w;
+  w.kind = static_cast<K>(pick({20, 20, 30, 10, 20}));
+  switch (w.kind) {
+    case K::quote_error:
+      w.lasts = uniform(0.5, 4.0);
+      w.empty_answer = pick({1, 1}) == 0;
+      w.name = "quote server error";
+      break;
+    case K::quote_stall:
+      w.lasts = uniform(1.0, 5.0);
+      w.name = "quote server stall";
+      break;
+    case K::ocr_failure:
+      w.lasts = uniform(2.0, 12.0);
+      w.name = "holdings unreadable";
+      break;
+    case K::client_hung:
+      w.lasts = uniform(1.0, 6.0);
+      w.name = "client not answering";
+      break;
+    case K::outside_trade:
+      w.side = pick({1, 1}) == 0 ? platform::sim::Side::buy : platform::sim::Side::sell;
+      w.name = "outside trade";
+      break;
+  }
+  return w;
+}
+
+double FaultDraw::pause_before_world_fault() { return uniform(10.0, 60.0); }
+
+std::vector<double> FaultDraw::price_path(double start, std::size_t steps) {
+  std::vector<double> path;
+  path.reserve(steps);
+  long long cents = std::llround(start * 100);
+  const long long low = cents - 60;
+  const long long high = cents + 60;
+  for (std::size_t i = 0; i < steps; ++i) {
+    cents += pick({1, 2, 3, 2, 1}) - 2;
+    cents = std::clamp(cents, low, high);
+    path.push_back(static_cast<double>(cents) / 100.0);
+  }
+  return path;
+}
+
+}  // namespace soak

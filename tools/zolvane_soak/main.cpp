@@ -1,0 +1,79 @@
+// zolvane-soak: automatic trading on the simulated desktop for many orders, with faults drawn
+// from a seed, checked after every event against the simulated account.
+//
+//   zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S]
+//
+// --orders: orders to reach in the account (50); --speed: how many times faster than real time
+// the simulated clock runs (20); --seconds: real seconds after which the run ends short (170).
+// It counts duplicates (two automatic orders of the code open at once), untracked orders (one
+// open while nothing is pending, for longer than one timeout period), booking drift (the net
+// position shown against the net the account filled) and stale trading (an order decided while
+// the price loop was stopped or on a quote more than 3 s old), and prints them with the number
+// of orders and fills and the command that replays the seed.
+//
+// Exit status: 0 when the four counts are 0; 1 when one is not; 3 when the time ran out first;
+// 2 for bad arguments.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "base/number_parse.h"
+#include "soak.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh program folder with the layout and default data that lie beside this program.
+fs::path program_folder(const fs::path& beside, unsigned seed) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("zolvane-soak-" + std::to_string(seed) + "-" +
+                                   std::to_string(static_cast<long>(::getpid())));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "picture");
+  fs::copy_file(beside / "my.ui", folder / "my.ui");
+  fs::copy(beside / "data", folder / "data", fs::copy_options::recursive);
+  return folder;
+}
+
+bool parse(int argc, char** argv, soak::Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const auto value = base::read_float(argv[i + 1]);
+    if (!value || *value <= 0) return false;
+    if (name == "--seed") {
+      options.seed = static_cast<unsigned>(*value);
+    } else if (name == "--orders") {
+      options.orders = static_cast<long>(*value);
+    } else if (name == "--speed") {
+      options.clock_speed = *value;
+    } else if (name == "--seconds") {
+      options.real_seconds = *value;
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  soak::Options options;
+  if (!parse(argc, argv, options)) {
+    std::cerr << "usage: zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S]\n";
+    return 2;
+  }
+  const fs::path beside = fs::canonical("/proc/self/exe").parent_path();
+  const fs::path folder = program_folder(beside, options.seed);
+  int status = 0;
+  {
+    soak::Soak run(options, folder);
+    status = run.run();
+  }
+  fs::remove_all(folder);
+  return status;
+}

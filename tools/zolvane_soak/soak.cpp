@@ -1,0 +1,237 @@
+#include "soak.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "base/number_parse.h"
+#include "form/tick.h"
+#include "trading/decision_log.h"
+
+namespace soak {
+
+namespace {
+
+using platform::sim::Side;
+
+constexpr double kRestartWait = 3.0;  // simulated seconds between two clicks on 自动交易
+
+// The holdings and cash are far beyond what the grid's limits let it trade.
+constexpr double kCash = 10'000'000.0;
+constexpr long long kHeld = 20'000;
+
+long long signed_quantity(const platform::sim::Fill& fill) {
+  return fill.side == Side::buy ? fill.quantity : -fill.quantity;
+}
+
+}  // namespace
+
+Soak::Soak(const Options& options, const std::filesystem::path& program_folder)
+    : options_(options), draw_(options.seed) {
+  platform::sim::SimOptions sim_options;
+  sim_options.clock_speed = options.clock_speed;
+  sim_options.program_folder = program_folder;
+  sim_ = std::make_unique<platform::sim::SimPlatform>(sim_options);
+  form_ = std::make_unique<control::myForm>(*sim_, program_folder);
+}
+
+Soak::~Soak() {
+  if (form_) form_->close();
+}
+
+void Soak::start() {
+  auto& form = *form_;
+  auto& sim = *sim_;
+  code_ = form.code.get();
+  started_at_ = sim.clock().now();
+  checks_.set_origin(started_at_);
+  sim.start_vizezaz(3, "2560_1440");
+  auto& account = sim.vizezaz_account();
+  account.set_cash(kCash);
+  account.set_holding(code_, kHeld, kHeld);
+  // Half a second a step, for longer than any run.
+  sim.market().set_path(code_, draw_.price_path(10.0, 400'000), platform::sim::PathStep::per_second,
+                        0.5);
+  plan_ = draw_.order();
+  account.set_plan(plan_.plan);
+  form.handlers.start();
+  form.ui.fristquery.click();
+  form.handlers.drain();
+  // One timeout period: the shortest the fill watcher gives an order.
+  checks_.set_timeout_period(base::read_float(form.ui.timeout1.text()).value_or(20.0));
+  form.ui.autotrade_btn.click();
+  form.handlers.drain();
+  next_world_at_ = sim.clock().now() + draw_.pause_before_world_fault();
+}
+
+int Soak::run() {
+  const auto began = std::chrono::steady_clock::now();
+  const auto real_seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  };
+  start();
+  while (checks_.counts.orders < options_.orders && real_seconds() < options_.real_seconds) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return report(real_seconds(), checks_.counts.orders >= options_.orders);
+}
+
+void Soak::step() {
+  auto& account = sim_->vizezaz_account();
+  const double now = sim_->clock().now();
+  note_sent(account.sent());
+  const Look seen = look(now);
+  set_aside_late(seen.open);
+  checks_.look(seen);
+  checks_.decided(trading::DecisionLog::take());
+  const bool quiet = !seen.pending && seen.open.empty();
+  world_faults(now, quiet);
+  keep_trading(now);
+  // Shares bought today are sold from the next day on: a new day now and then keeps both sides
+  // of the grid trading.
+  if (quiet && checks_.counts.orders >= next_day_at_orders_) {
+    account.next_day();
+    next_day_at_orders_ += 40;
+  }
+}
+
+// Each order sent met the plan in force; the next order meets a new draw.
+void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
+  auto& account = sim_->vizezaz_account();
+  for (; sent_seen_ < sent.size(); ++sent_seen_) {
+    const auto& order = sent[sent_seen_].order;
+    drawn_.push_back(plan_.name);
+    using A = OrderFaults::Accept;
+    if (plan_.accept == A::after_cancels) {
+      late_.push_back({order.side, platform::sim::to_milli(order.price), order.quantity});
+    }
+    plan_ = draw_.order();
+    account.set_plan(plan_.plan);
+  }
+}
+
+// An order the broker took after the failed submission's cancels ran: nothing of the program
+// can see it. Counted on its own and cancelled, as the user who finds it would.
+void Soak::set_aside_late(const std::vector<platform::sim::OpenOrder>& open) {
+  for (const auto& order : open) {
+    if (checks_.set_aside_contains(order.id)) continue;
+    const auto it = std::find_if(late_.begin(), late_.end(), [&](const LateOrder& late) {
+      return late.side == order.side && late.price_milli == platform::sim::to_milli(order.price) &&
+             late.quantity == order.quantity;
+    });
+    if (it == late_.end()) continue;
+    late_.erase(it);
+    checks_.set_aside(order.id);
+    ++checks_.counts.accepted_after_cancels;
+    sim_->vizezaz_account().cancel(order.id);
+  }
+}
+
+Look Soak::look(double now) {
+  auto& account = sim_->vizezaz_account();
+  Look look;
+  look.now = now;
+  for (const auto& order : account.open_orders()) {
+    if (order.code == code_) look.open.push_back(order);
+  }
+  look.pending = !form::Tick::zongorder.empty();
+  look.shown_net = base::read_int(form_->ui.duokongnum_txt.text());
+  for (const auto& fill : account.fills()) {
+    if (fill.code != code_) continue;
+    look.filled_net += signed_quantity(fill);
+    look.filled[fill.order] += fill.quantity;
+    ++look.fills;
+  }
+  return look;
+}
+
+void Soak::world_faults(double now, bool quiet) {
+  auto& sim = *sim_;
+  if (quote_error_until_ >= 0 && now >= quote_error_until_) {
+    sim.quote_server().set_failure(platform::sim::QuoteServerFailure::none);
+    quote_error_until_ = -1.0;
+  }
+  if (unreadable_until_ >= 0 && now >= unreadable_until_) {
+    sim.vizezaz()->set_figures_covered(false);
+    unreadable_until_ = -1.0;
+  }
+  if (hung_until_ >= 0 && now >= hung_until_) {
+    sim.desktop().set_answering(true);
+    hung_until_ = -1.0;
+  }
+  if (now < next_world_at_) return;
+  next_world_at_ = now + draw_.pause_before_world_fault();
+  const WorldFault fault = draw_.world();
+  using K = WorldFault::Kind;
+  switch (fault.kind) {
+    case K::quote_error:
+      sim.quote_server().set_failure(fault.empty_answer
+                                         ? platform::sim::QuoteServerFailure::empty_body
+                                         : platform::sim::QuoteServerFailure::status_500);
+      quote_error_until_ = now + fault.lasts;
+      break;
+    case K::quote_stall:
+      sim.quote_server().stall(fault.lasts / options_.clock_speed);
+      break;
+    case K::ocr_failure:
+      sim.vizezaz()->set_figures_covered(true);
+      unreadable_until_ = now + fault.lasts;
+      break;
+    case K::client_hung:
+      sim.desktop().set_answering(false);
+      hung_until_ = now + fault.lasts;
+      break;
+    case K::outside_trade:
+      // Only between orders: during one, a move by the order's quantity is a fill to the
+      // watcher, which nothing the program reads can tell apart.
+      if (!quiet) return;
+      sim.vizezaz_account().outside_trade(code_, fault.side, 100);
+      checks_.outside_trade();
+      break;
+  }
+  drawn_.push_back(fault.name);
+}
+
+// A failing quote stops the price loop and automatic trading with it; once quotes come again
+// the user starts automatic trading again.
+void Soak::keep_trading(double now) {
+  if (quote_error_until_ >= 0) return;
+  if (form_->ui.autotrade_btn.text() != "自动交易") return;
+  if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
+  restart_clicked_at_ = now;
+  ++restarts_;
+  form_->ui.autotrade_btn.click();
+}
+
+int Soak::report(double real_seconds, bool finished) {
+  const Counts& c = checks_.counts;
+  auto& out = std::cout;
+  out << "zolvane-soak seed " << options_.seed << ": " << c.orders << " orders in the account, "
+      << c.decisions << " decisions, " << c.fills << " fills, " << sim_->clock().now() - started_at_
+      << " s simulated in " << real_seconds << " s\n";
+  out << "duplicates " << c.duplicates << "\nuntracked " << c.untracked << "\nbooking drift "
+      << c.booking_drift << "\nstale trading " << c.stale_trading << "\n";
+  out << "accepted after the failed submission's cancels " << c.accepted_after_cancels
+      << " (each stood in the account untracked until the soak cancelled it)\n";
+  out << "parts filled then cancelled " << c.partial_unbooked
+      << " (not booked: the grid books whole fills)\n";
+  out << "automatic trading started again after a quote failure " << restarts_ << " times\n";
+  std::map<std::string, long> faults;
+  for (const auto& name : drawn_) ++faults[name];
+  out << "faults drawn:";
+  for (const auto& [name, n] : faults) out << " " << name << " " << n << ";";
+  out << "\n";
+  for (const auto& finding : checks_.findings) out << "  " << finding << "\n";
+  if (!finished) out << "the time ran out before " << options_.orders << " orders\n";
+  out << "replay: zolvane-soak --seed " << options_.seed << " --orders " << options_.orders
+      << " --speed " << options_.clock_speed << "\n";
+  const bool clean =
+      c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 && c.stale_trading == 0;
+  if (!clean) return 1;
+  return finished ? 0 : 3;
+}
+
+}  // namespace soak

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks.h"
+#include "control/myform.h"
+#include "faults.h"
+#include "platform/sim/sim_platform.h"
+
+namespace soak {
+
+struct Options {
+  unsigned seed = 1;
+  long orders = 50;
+  double clock_speed = 20.0;
+  double real_seconds = 170.0;  // the run ends here even short of its orders
+};
+
+// One soak run: the form on the simulated desktop with the A-share client, a price path that
+// crosses the grid's levels again and again, the price loop, the fill watcher and automatic
+// trading, and faults drawn from the seed; after every event the four checks against the
+// simulated account.
+class Soak {
+ public:
+  Soak(const Options& options, const std::filesystem::path& program_folder);
+  ~Soak();
+  // Runs until the orders are reached or the time is up; the exit status.
+  int run();
+
+ private:
+  struct LateOrder {
+    platform::sim::Side side;
+    long long price_milli;
+    long long quantity;
+  };
+
+  void start();
+  void step();
+  void note_sent(const std::vector<platform::sim::SentOrder>& sent);
+  void set_aside_late(const std::vector<platform::sim::OpenOrder>& open);
+  void world_faults(double now, bool quiet);
+  void keep_trading(double now);
+  Look look(double now);
+  int report(double real_seconds, bool finished);
+
+  const Options options_;
+  FaultDraw draw_;
+  std::unique_ptr<platform::sim::SimPlatform> sim_;
+  std::unique_ptr<control::myForm> form_;
+  std::string code_;
+  Checks checks_;
+  OrderFaults plan_;
+  std::size_t sent_seen_ = 0;
+  std::vector<LateOrder> late_;
+  double started_at_ = 0.0;
+  double next_world_at_ = 0.0;
+  double quote_error_until_ = -1.0;
+  double unreadable_until_ = -1.0;
+  double hung_until_ = -1.0;
+  double restart_clicked_at_ = -1.0;
+  long restarts_ = 0;
+  long next_day_at_orders_ = 40;
+  std::vector<std::string> drawn_;
+};
+
+}  // namespace soak
