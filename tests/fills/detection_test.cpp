@@ -6,7 +6,7 @@
 
 #include "fills/order_data.h"
 #include "form/tick.h"
-#include "gridmodel/celue.h"
+#include "support/grid_state.h"
 #include "support/test_form.h"
 
 namespace fills_test {
@@ -17,17 +17,7 @@ class Detection : public ::testing::Test {
   Detection() {
     form::Tick::reset();
     form::Tick::chuangkou = "1";
-    form.celue = std::string(gridmodel::celue_123_321_tongbu);
-    form.fangda_chouma = std::vector<long long>{100, 200, 300};
-    form.fristrow_juli = std::vector<double>(6, 1.0);
-    form.secondrow_juli = form::DistanceRow(6, std::string("-1.0"));
-    auto& ui = form.ui;
-    ui.jijia_txt.setText("9.0");
-    ui.duokongnum_txt.setText("0");
-    ui.sellge1.setText("3");
-    ui.buyge1.setText("3");
-    ui.kongnum.setText("-10000");
-    ui.duonum.setText("10000");
+    testing_support::give_grid_state(form, {100, 200, 300}, "9.0");
   }
 
   static form::PendingOrder order(const char* direction, long long quantity) {

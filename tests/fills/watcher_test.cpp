@@ -10,7 +10,7 @@
 #include "account/shares_fixture.h"
 #include "fills/query_zhongjie.h"
 #include "form/tick.h"
-#include "gridmodel/celue.h"
+#include "support/grid_state.h"
 
 namespace fills_test {
 namespace {
@@ -23,17 +23,7 @@ class Watcher : public account_test::SharesTest {
   explicit Watcher(std::optional<std::string> ocr_program = std::nullopt)
       : SharesTest(std::move(ocr_program)) {
     Tick::reset();
-    form.celue = std::string(gridmodel::celue_123_321_tongbu);
-    form.fangda_chouma = std::vector<long long>{100, 200, 300};
-    form.fristrow_juli = std::vector<double>(6, 1.0);
-    form.secondrow_juli = form::DistanceRow(6, std::string("-1.0"));
-    auto& ui = form.ui;
-    ui.jijia_txt.setText("9.0");
-    ui.duokongnum_txt.setText("0");
-    ui.sellge1.setText("3");
-    ui.buyge1.setText("3");
-    ui.kongnum.setText("-10000");
-    ui.duonum.setText("10000");
+    testing_support::give_grid_state(form, {100, 200, 300}, "9.0");
     start_a_shares("600000");
   }
   ~Watcher() override { stop(); }

@@ -11,8 +11,8 @@
 #include "drivers/getf8data.h"
 #include "drivers/huashengexe.h"
 #include "form/tick.h"
-#include "gridmodel/celue.h"
 #include "platform/sim/sim_platform.h"
+#include "support/grid_state.h"
 #include "support/program_folder.h"
 #include "support/test_form.h"
 
@@ -40,17 +40,8 @@ class OrdersTest : public ::testing::Test {
         sim(form.sim()) {
     form::Tick::reset();
     form::Tick::chuangkou = "1";
-    form.celue = std::string(gridmodel::celue_123_321_tongbu);
-    form.fangda_chouma = std::vector<long long>{100, 200, 300, 400, 500, 600};
-    form.fristrow_juli = std::vector<double>(12, 1.0);
-    form.secondrow_juli = form::DistanceRow(12, std::string("-1.0"));
+    testing_support::give_grid_state(form, {100, 200, 300, 400, 500, 600}, "10.0");
     auto& ui = form.ui;
-    ui.jijia_txt.setText("10.0");
-    ui.duokongnum_txt.setText("0");
-    ui.sellge1.setText("6");
-    ui.buyge1.setText("6");
-    ui.kongnum.setText("-10000");
-    ui.duonum.setText("10000");
     ui.dang1.setText("0.02");
     ui.dang2.setText("0.05");
     ui.dang3.setText("0.1");
