@@ -9,19 +9,24 @@
 
 namespace {
 
+// The A-share client with money and 1000 shares of the code, found by the position query.
+const char* const kFirstClient =
+    "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+    "market path 600000 10\nclick fristquery\n";
+
 TEST(Fills, APlacedBuyThatFillsIsBookedOnceAndTheButtonStopsTheWatcher) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(
       folder.path(),
-      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
-      "market path 600000 10\nclick fristquery\nclick shuaxinxianjia\n"
-      "print buyge1\nprint sellge1\n"
-      "call buy_vizezaz 9.95 300\nsim fill vizezaz now\n"
-      "click querychengjiao_btn\nprint querychengjiao_btn\nwaitlog 全部成交\nwait 10\n"
-      "call zongorder\nprint jijia_txt\nprint duokongnum_txt\nprint buyge1\nprint sellge1\n"
-      "click querychengjiao_btn\nprint querychengjiao_btn\nlog\n"
-      // Closing while the watcher runs ends the driver with status 0.
-      "click querychengjiao_btn\n");
+      std::string(kFirstClient) +
+          "click shuaxinxianjia\n"
+          "print buyge1\nprint sellge1\n"
+          "call buy_vizezaz 9.95 300\nsim fill vizezaz now\n"
+          "click querychengjiao_btn\nprint querychengjiao_btn\nwaitlog 全部成交\nwait 10\n"
+          "call zongorder\nprint jijia_txt\nprint duokongnum_txt\nprint buyge1\nprint sellge1\n"
+          "click querychengjiao_btn\nprint querychengjiao_btn\nlog\n"
+          // Closing while the watcher runs ends the driver with status 0.
+          "click querychengjiao_btn\n");
   EXPECT_EQ(out.substr(out.find('\n') + 1),
             "6\n6\n"
             "成交中...\n"
@@ -38,11 +43,11 @@ TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(
       folder.path(),
-      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
-      "market path 600000 10\nclick fristquery\nsim fill vizezaz 30%\n"
-      "call buy_vizezaz 9.95 300\nclick querychengjiao_btn\nwait 40\ncall zongorder\n"
-      "waitlog 未成交撤单\nclick querychengjiao_btn\njoin fills\ncall zongorder\n"
-      "sim account vizezaz\nlog\n");
+      std::string(kFirstClient) +
+          "sim fill vizezaz 30%\n"
+          "call buy_vizezaz 9.95 300\nclick querychengjiao_btn\nwait 40\ncall zongorder\n"
+          "waitlog 未成交撤单\nclick querychengjiao_btn\njoin fills\ncall zongorder\n"
+          "sim account vizezaz\nlog\n");
   EXPECT_TRUE(out.starts_with("vizezaz ")) << out;
   EXPECT_NE(out.find("\n600000 9.95 300 2985.0 B 1000\nempty\n"
                      "cash 99104.50 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
@@ -72,13 +77,13 @@ TEST(Fills, TheSecondClientsWatcherBooksAFilledBuy) {
 // most every 2 s and cancelled at its timeout, leaving nothing standing.
 TEST(Fills, TheWatcherByMoneyCancelsAnUnfilledOrderAtItsTimeout) {
   const testing_support::ProgramFolder folder;
-  const std::string out = e2e::run_clean(
-      folder.path(),
-      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
-      "market path 600000 10\nclick fristquery\ncall buy_vizezaz 9.95 300\n"
-      "call query_order_vizezaz_memory\nwaitlog 未成交撤单\nclick querychengjiao_btn\njoin fills\n"
-      "call zongorder\n"
-      "sim account vizezaz\nlog\n");
+  const std::string out =
+      e2e::run_clean(folder.path(), std::string(kFirstClient) +
+                                        "call buy_vizezaz 9.95 300\n"
+                                        "call query_order_vizezaz_memory\nwaitlog "
+                                        "未成交撤单\nclick querychengjiao_btn\njoin fills\n"
+                                        "call zongorder\n"
+                                        "sim account vizezaz\nlog\n");
   const std::string unfilled = "买订单         递交 300股 价格 9.95 方向 B        未成交\n";
   std::size_t lines = 0;
   for (auto at = out.find(unfilled); at != std::string::npos; at = out.find(unfilled, at + 1)) {
