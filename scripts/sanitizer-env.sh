@@ -10,3 +10,24 @@ export LSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/lsan.supp:print_suppress
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/tsan.supp:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
 export QT_QPA_PLATFORM=offscreen
+
+# Writes every sanitizer report of the test runs into $1 instead of the test's output. The
+# scripts run a failed test once more (the clock-raced scenarios), so a report must fail the
+# whole run by itself even when the run after it passed: `fail_on_sanitizer_reports` does that.
+collect_sanitizer_reports() {
+  ZOLVANE_REPORTS="$1"
+  rm -rf "$ZOLVANE_REPORTS" && mkdir -p "$ZOLVANE_REPORTS"
+  export ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$ZOLVANE_REPORTS/asan"
+  export UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$ZOLVANE_REPORTS/ubsan"
+  export TSAN_OPTIONS="$TSAN_OPTIONS:log_path=$ZOLVANE_REPORTS/tsan"
+}
+
+fail_on_sanitizer_reports() {
+  if compgen -G "$ZOLVANE_REPORTS/*" >/dev/null; then
+    for report in "$ZOLVANE_REPORTS"/*; do
+      echo "== $report" && cat "$report"
+    done
+    echo "sanitizer reports: $(ls "$ZOLVANE_REPORTS" | wc -l)" >&2
+    return 1
+  fi
+}

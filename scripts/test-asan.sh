@@ -12,6 +12,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZOLVANE_BENCH=OFF -DZOLVANE_FUZZ=ON >/dev/null
 ninja -C build-asan -j "${ZOLVANE_JOBS:-$(nproc)}"
 # As in scripts/test.sh, a failed test runs once more (the clock-raced scenarios); a sanitizer
-# report fails it both times.
+# report in any run fails the whole run.
+collect_sanitizer_reports "$(pwd)/build-asan/sanitizer-reports"
 ctest --test-dir build-asan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 600 \
   --repeat until-pass:2
+fail_on_sanitizer_reports

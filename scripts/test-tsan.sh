@@ -15,7 +15,12 @@ ninja -C build-tsan -j "${ZOLVANE_JOBS:-$(nproc)}" "${threaded[@]}" zolvane-scri
 # The programs not built here are listed by ctest as *_NOT_BUILT: they are left out.
 # The A-share entry scenarios set acceptance delays against the submission check's limit on a
 # clock 100 times faster than real time; the sanitizer's slowness moves that clock past both,
-# so they run in the regular and ASan builds only.
-ctest --test-dir build-tsan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 900 \
-  -E '_NOT_BUILT|AShareEntry\.|ALateFillABadGridField' \
-  --repeat "until-fail:${ZOLVANE_TSAN_REPEAT:-3}"
+# so they run in the regular and ASan builds only. The other scenarios on a fast clock can
+# still be carried past a limit now and then, so a failed test runs once more; races are judged
+# by the reports of every run, not by the tests' results.
+collect_sanitizer_reports "$(pwd)/build-tsan/sanitizer-reports"
+for ((run = 1; run <= ${ZOLVANE_TSAN_REPEAT:-3}; run++)); do
+  ctest --test-dir build-tsan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 900 \
+    -E '_NOT_BUILT|AShareEntry\.|ALateFillABadGridField' --repeat until-pass:2
+done
+fail_on_sanitizer_reports

@@ -35,9 +35,11 @@ TEST_P(AutomaticCycle, BuysFillsBooksAndSells) {
 }
 
 // The account is asked between the two halves: one buy of 100 filled, then one sell of 100.
+// Each half waits for its fill's line, however slowly the machine runs, then for the booking.
 const std::string kSteps =
-    "click autotrade_btn\nwait 300\nprint duokongnum_txt\nprint jijia_txt\nsim account {c}\n"
-    "market path {code} {up}\nwait 300\nprint duokongnum_txt\nprint jijia_txt\n"
+    "click autotrade_btn\nwaitlog 方向 B 全部成交\nwait 5\nprint duokongnum_txt\nprint jijia_txt\n"
+    "sim account {c}\nmarket path {code} {up}\nwaitlog 方向 S 全部成交\nwait 5\n"
+    "print duokongnum_txt\nprint jijia_txt\n"
     "click autotrade_btn\nprint autotrade_btn\nprint shuaxinxianjia\nprint querychengjiao_btn\n"
     "sim account {c}\nlog\n";
 

@@ -113,15 +113,21 @@ TEST_F(Detection, AFillThatCannotBeBookedStaysPendingAndIsNotCancelled) {
 }
 
 // No change, an outside trade larger than the order, or a move the wrong way: "未成交", at most
-// once per 2 s of the clock since the watcher started or the last such line.
+// once per 2 s of the clock since the watcher started or the last such line. The fixture's clock
+// runs fast, so the time of the last line is set rather than waited for: a slow machine then
+// cannot carry the calls across the 2 s.
 TEST_F(Detection, NotFilledIsReportedAtMostOnceEveryTwoSeconds) {
-  form.dinshi_print = form.platform.clock().now();
+  auto& clock = form.platform.clock();
+  form.dinshi_print = clock.now() + 3600.0;  // a line was just written
   EXPECT_EQ(check("B", 1000, 5000, 5000).dengdai, 0);
   EXPECT_TRUE(log().empty());
-  form.platform.clock().sleep(2.0);
+  form.dinshi_print = clock.now() - 2.0;
+  const double before_line = clock.now();
   check("B", 1000, 5000, 8000);  // an outside trade larger than the order
+  EXPECT_GE(form.dinshi_print, before_line) << "the line restarts the 2 s";
+  form.dinshi_print = form.dinshi_print + 3600.0;
   check("S", 1000, 5000, 5000);
-  form.platform.clock().sleep(2.0);
+  form.dinshi_print = clock.now() - 2.0;
   check("S", 1000, 5000, 7000);
   EXPECT_EQ(log(), (std::vector<std::string>{
                        "查询买单中...   窗口1 递交 1000股 价格 10.5 方向 B  未成交",

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ostream>
+#include <sstream>
 #include <thread>
 
 #include "base/number_parse.h"
@@ -65,9 +66,18 @@ void wait(Session& s, const std::vector<std::string>& args) {
   s.form.platform.clock().sleep(*seconds);
 }
 
-// Waits until a line of the log holds the text, however long the work before it takes in real
-// time (a worker's readings and clicks), up to two minutes; prints "waitlog: not seen: TEXT"
-// when it did not come.
+// The words of a text, one space between each: a script line cannot say how many spaces a log
+// line has between two words.
+std::string words(const std::string& text) {
+  std::istringstream in(text);
+  std::string word, joined;
+  while (in >> word) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
+// Waits until a line of the log holds the text's words, however long the work before it takes
+// in real time (a worker's readings and clicks), up to two minutes; prints "waitlog: not seen:
+// TEXT" when it did not come.
 void waitlog(Session& s, const std::vector<std::string>& args) {
   need(args, 1, "waitlog TEXT");
   const std::string text = rest(args, 0);
@@ -75,7 +85,7 @@ void waitlog(Session& s, const std::vector<std::string>& args) {
   const auto seen = [&] {
     const auto lines = s.form.ui.messbox.lines();
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(text) != std::string::npos;
+      return words(line).find(text) != std::string::npos;
     });
   };
   while (!seen()) {
