@@ -47,6 +47,28 @@ TEST_F(BrokerPlanTest, AcceptsAtOnceLateOrNever) {
   EXPECT_EQ(account.open_orders().size(), 2u);
 }
 
+// A plan changed between an order's send and its late acceptance does not reach the order: it
+// is accepted and filled as the plan of its send said, and the account says which send placed
+// each order and under which plan.
+TEST_F(BrokerPlanTest, AnOrderAcceptedLateKeepsThePlanOfItsSend) {
+  account.set_plan(BrokerPlan{10.0, {}, 0.0, 7});
+  EXPECT_EQ(account.submit("600000", Side::buy, 10.0, 100), Submitted::pending);
+  plan(0.0, {{0.0, 100}});
+  EXPECT_EQ(account.submit("600000", Side::buy, 10.0, 200), Submitted::accepted);
+  pass(11);
+  EXPECT_EQ(account.total("600000"), 1200);
+  const auto open = account.open_orders();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].quantity, 100);
+  EXPECT_EQ(open[0].sent, 1u);
+  const auto sent = account.sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].plan.tag, 7u);
+  EXPECT_EQ(sent[1].order.sent, 2u);
+  EXPECT_EQ(account.place("600000", Side::buy, 10.0, 100).has_value(), true);
+  EXPECT_EQ(account.open_orders().back().sent, 0u) << "placed directly";
+}
+
 TEST_F(BrokerPlanTest, FillsWholeInStagesOrNot) {
   plan(0.0, {{0.0, 100}});
   account.submit("600000", Side::buy, 10.0, 500);

@@ -1,10 +1,11 @@
 // zolvane-soak: automatic trading on the simulated desktop for many orders, with faults drawn
 // from a seed, checked after every event against the simulated account.
 //
-//   zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S]
+//   zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S] [--trace FILE]
 //
 // --orders: orders to reach in the account (50); --speed: how many times faster than real time
-// the simulated clock runs (20); --seconds: real seconds after which the run ends short (170).
+// the simulated clock runs (20); --seconds: real seconds after which the run ends short (170);
+// --trace: a file that gets every event of the run with its simulated time.
 // It counts duplicates (two automatic orders of the code open at once), untracked orders (one
 // open while nothing is pending, for longer than one timeout period), booking drift (the net
 // position shown against the net the account filled) and stale trading (an order decided while
@@ -42,6 +43,10 @@ fs::path program_folder(const fs::path& beside, unsigned seed) {
 bool parse(int argc, char** argv, soak::Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
+    if (name == "--trace") {
+      options.trace = argv[i + 1];
+      continue;
+    }
     const auto value = base::read_float(argv[i + 1]);
     if (!value || *value <= 0) return false;
     if (name == "--seed") {
@@ -64,7 +69,8 @@ bool parse(int argc, char** argv, soak::Options& options) {
 int main(int argc, char** argv) {
   soak::Options options;
   if (!parse(argc, argv, options)) {
-    std::cerr << "usage: zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S]\n";
+    std::cerr
+        << "usage: zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S] [--trace FILE]\n";
     return 2;
   }
   const fs::path beside = fs::canonical("/proc/self/exe").parent_path();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/number_parse.h"
+#include "drivers/input_run.h"
 #include "form/tick.h"
 #include "trading/decision_log.h"
 
@@ -47,6 +48,8 @@ void Soak::start() {
   code_ = form.code.get();
   started_at_ = sim.clock().now();
   checks_.set_origin(started_at_);
+  if (!options_.trace.empty()) trace_.open(options_.trace);
+  trace_.set_origin(started_at_);
   sim.start_vizezaz(3, "2560_1440");
   auto& account = sim.vizezaz_account();
   account.set_cash(kCash);
@@ -54,8 +57,7 @@ void Soak::start() {
   // Half a second a step, for longer than any run.
   sim.market().set_path(code_, draw_.price_path(10.0, 400'000), platform::sim::PathStep::per_second,
                         0.5);
-  plan_ = draw_.order();
-  account.set_plan(plan_.plan);
+  draw_plan();
   form.handlers.start();
   form.ui.fristquery.click();
   form.handlers.drain();
@@ -87,45 +89,56 @@ void Soak::step() {
   set_aside_late(seen.open);
   checks_.look(seen);
   checks_.decided(trading::DecisionLog::take());
+  trace_.log(now, form_->ui.messbox.lines());
+  trace_.look(seen);
+  for (; findings_traced_ < checks_.findings.size(); ++findings_traced_) {
+    trace_.line(now, "FINDING " + checks_.findings[findings_traced_]);
+  }
   const bool quiet = !seen.pending && seen.open.empty();
-  world_faults(now, quiet);
+  world_faults(now);
   keep_trading(now);
   // Shares bought today are sold from the next day on: a new day now and then keeps both sides
   // of the grid trading.
   if (quiet && checks_.counts.orders >= next_day_at_orders_) {
     account.next_day();
+    trace_.line(now, "next day");
     next_day_at_orders_ += 40;
   }
 }
 
-// Each order sent met the plan in force; the next order meets a new draw.
+// The next order meets a new draw.
+void Soak::draw_plan() {
+  OrderFaults faults = draw_.order();
+  faults.plan.tag = ++plan_tag_;
+  sim_->vizezaz_account().set_plan(faults.plan);
+  plans_[plan_tag_] = std::move(faults);
+}
+
+// Each order sent met the plan in force at its send; once the plan in force has met one, a new
+// one is drawn.
 void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
-  auto& account = sim_->vizezaz_account();
+  bool met = false;
   for (; sent_seen_ < sent.size(); ++sent_seen_) {
-    const auto& order = sent[sent_seen_].order;
-    drawn_.push_back(plan_.name);
-    using A = OrderFaults::Accept;
-    if (plan_.accept == A::after_cancels) {
-      late_.push_back({order.side, platform::sim::to_milli(order.price), order.quantity});
-    }
-    plan_ = draw_.order();
-    account.set_plan(plan_.plan);
+    const auto& [order, at, plan] = sent[sent_seen_];
+    const OrderFaults& faults = plans_.at(plan.tag);
+    drawn_.push_back(faults.name);
+    trace_.line(at, std::string("sent ") + (order.side == Side::buy ? "B " : "S ") +
+                        std::to_string(order.price) + " " + std::to_string(order.quantity) + " (" +
+                        faults.name + ")");
+    if (faults.accept == OrderFaults::Accept::after_cancels) late_sends_.insert(order.sent);
+    met = met || plan.tag == plan_tag_;
   }
+  if (met) draw_plan();
 }
 
 // An order the broker took after the failed submission's cancels ran: nothing of the program
 // can see it. Counted on its own and cancelled, as the user who finds it would.
 void Soak::set_aside_late(const std::vector<platform::sim::OpenOrder>& open) {
   for (const auto& order : open) {
-    if (checks_.set_aside_contains(order.id)) continue;
-    const auto it = std::find_if(late_.begin(), late_.end(), [&](const LateOrder& late) {
-      return late.side == order.side && late.price_milli == platform::sim::to_milli(order.price) &&
-             late.quantity == order.quantity;
-    });
-    if (it == late_.end()) continue;
-    late_.erase(it);
+    if (late_sends_.erase(order.sent) == 0) continue;
     checks_.set_aside(order.id);
     ++checks_.counts.accepted_after_cancels;
+    trace_.line(sim_->clock().now(), "set aside " + std::to_string(order.id));
     sim_->vizezaz_account().cancel(order.id);
   }
 }
@@ -148,7 +161,7 @@ Look Soak::look(double now) {
   return look;
 }
 
-void Soak::world_faults(double now, bool quiet) {
+void Soak::world_faults(double now) {
   auto& sim = *sim_;
   if (quote_error_until_ >= 0 && now >= quote_error_until_) {
     sim.quote_server().set_failure(platform::sim::QuoteServerFailure::none);
@@ -185,14 +198,28 @@ void Soak::world_faults(double now, bool quiet) {
       hung_until_ = now + fault.lasts;
       break;
     case K::outside_trade:
-      // Only between orders: during one, a move by the order's quantity is a fill to the
-      // watcher, which nothing the program reads can tell apart.
-      if (!quiet) return;
-      sim.vizezaz_account().outside_trade(code_, fault.side, 100);
-      checks_.outside_trade();
+      if (!outside_trade(fault.side)) return;
       break;
   }
   drawn_.push_back(fault.name);
+  trace_.line(now, "fault " + fault.name);
+}
+
+// Only between orders: during one, a move by the order's quantity is a fill to the watcher,
+// which nothing the program reads can tell apart. An order entry holds the client input from
+// the total it reads before the order to the end of its submission check, and publishes the
+// order before it lets go: holding the input while nothing is pending or open keeps the trade
+// out of every order's life.
+bool Soak::outside_trade(platform::sim::Side side) {
+  std::unique_lock input(drivers::client_input_lock(), std::try_to_lock);
+  if (!input || !form::Tick::zongorder.empty()) return false;
+  auto& account = sim_->vizezaz_account();
+  for (const auto& order : account.open_orders()) {
+    if (order.code == code_) return false;
+  }
+  account.outside_trade(code_, side, 100);
+  checks_.outside_trade();
+  return true;
 }
 
 // A failing quote stops the price loop and automatic trading with it; once quotes come again
@@ -203,6 +230,7 @@ void Soak::keep_trading(double now) {
   if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
   restart_clicked_at_ = now;
   ++restarts_;
+  trace_.line(now, "click 自动交易");
   form_->ui.autotrade_btn.click();
 }
 

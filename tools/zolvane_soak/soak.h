@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "control/myform.h"
 #include "faults.h"
 #include "platform/sim/sim_platform.h"
+#include "trace_file.h"
 
 namespace soak {
 
@@ -18,6 +21,7 @@ struct Options {
   long orders = 50;
   double clock_speed = 20.0;
   double real_seconds = 170.0;  // the run ends here even short of its orders
+  std::string trace;            // a file for the run's trace; none when empty
 };
 
 // One soak run: the form on the simulated desktop with the A-share client, a price path that
@@ -32,17 +36,13 @@ class Soak {
   int run();
 
  private:
-  struct LateOrder {
-    platform::sim::Side side;
-    long long price_milli;
-    long long quantity;
-  };
-
   void start();
+  void draw_plan();
   void step();
   void note_sent(const std::vector<platform::sim::SentOrder>& sent);
   void set_aside_late(const std::vector<platform::sim::OpenOrder>& open);
-  void world_faults(double now, bool quiet);
+  void world_faults(double now);
+  bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
   Look look(double now);
   int report(double real_seconds, bool finished);
@@ -53,9 +53,13 @@ class Soak {
   std::unique_ptr<control::myForm> form_;
   std::string code_;
   Checks checks_;
-  OrderFaults plan_;
+  TraceFile trace_;
+  std::size_t findings_traced_ = 0;
+  // Every plan drawn, by its tag; the account keeps the tag with each order sent under it.
+  std::map<std::uint64_t, OrderFaults> plans_;
+  std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
-  std::vector<LateOrder> late_;
+  std::set<std::size_t> late_sends_;  // sends the broker takes only after their cancels
   double started_at_ = 0.0;
   double next_world_at_ = 0.0;
   double quote_error_until_ = -1.0;

@@ -39,9 +39,8 @@ void SimAccount::settle_locked() const {
 void SimAccount::apply(const Event& event) const {
   switch (event.kind) {
     case Event::Kind::accept: {
-      const OpenOrder& o = event.sent;
-      if (const auto id = place_locked(o.code, o.side, o.price, o.quantity)) {
-        schedule_fills(*id, o.quantity, event.due);
+      if (const auto id = place_locked(event.sent)) {
+        schedule_fills(*id, event.sent.quantity, event.due, event.fills);
       }
       break;
     }
@@ -59,11 +58,12 @@ void SimAccount::apply(const Event& event) const {
   }
 }
 
-void SimAccount::schedule_fills(std::uint64_t id, long long quantity, double accepted) const {
-  for (const FillStage& stage : state_.plan.fills) {
+void SimAccount::schedule_fills(std::uint64_t id, long long quantity, double accepted,
+                                const std::vector<FillStage>& fills) const {
+  for (const FillStage& stage : fills) {
     const auto shares = std::llround(static_cast<double>(quantity) * stage.percent / 100.0);
     if (shares <= 0) continue;
-    state_.events.push_back(Event{accepted + stage.after, Event::Kind::fill, id, {}, shares});
+    state_.events.push_back(Event{accepted + stage.after, Event::Kind::fill, id, {}, shares, {}});
   }
 }
 
@@ -135,49 +135,52 @@ long long SimAccount::max_buy(double price) const {
   return available / (price_milli * 100) * 100;
 }
 
-std::optional<std::uint64_t> SimAccount::place_locked(const std::string& code, Side side,
-                                                      double price, long long quantity) const {
-  const long long price_milli = to_milli(price);
+std::optional<std::uint64_t> SimAccount::place_locked(const OpenOrder& order) const {
+  const long long price_milli = to_milli(order.price);
   // An order worth more than any account holds is refused, so its fill never wraps the cash.
-  const auto amount = base::checked_product(price_milli, quantity);
-  if (code.empty() || price_milli <= 0 || quantity <= 0 || !amount) return std::nullopt;
-  if (side == Side::buy) {
+  const auto amount = base::checked_product(price_milli, order.quantity);
+  if (order.code.empty() || price_milli <= 0 || order.quantity <= 0 || !amount) {
+    return std::nullopt;
+  }
+  if (order.side == Side::buy) {
     if (*amount > state_.cash_milli - state_.frozen_milli) return std::nullopt;
     state_.frozen_milli += *amount;
   } else {
-    Holding& h = holding_locked(code);
-    if (quantity > h.sellable) {
-      drop_if_empty_locked(code);
+    Holding& h = holding_locked(order.code);
+    if (order.quantity > h.sellable) {
+      drop_if_empty_locked(order.code);
       return std::nullopt;
     }
-    h.sellable -= quantity;
+    h.sellable -= order.quantity;
   }
-  const std::uint64_t id = state_.next_id++;
-  state_.orders.push_back(
-      Order{OpenOrder{id, code, side, from_milli(price_milli), quantity}, price_milli});
-  return id;
+  OpenOrder placed = order;
+  placed.id = state_.next_id++;
+  placed.price = from_milli(price_milli);
+  state_.orders.push_back(Order{placed, price_milli});
+  return placed.id;
 }
 
 std::optional<std::uint64_t> SimAccount::place(const std::string& code, Side side, double price,
                                                long long quantity) {
   const auto lock = settled();
-  return place_locked(code, side, price, quantity);
+  return place_locked(OpenOrder{0, code, side, price, quantity});
 }
 
 Submitted SimAccount::submit(const std::string& code, Side side, double price, long long quantity) {
   const auto lock = settled();
   const double now = clock_.now();
-  state_.sent.push_back({{0, code, side, price, quantity}, now});
-  const auto accept_after = state_.plan.accept_after;
-  if (!accept_after) return Submitted::ignored;
-  if (*accept_after > 0) {
+  const BrokerPlan& plan = state_.plan;
+  const OpenOrder order{0, code, side, price, quantity, state_.sent.size() + 1};
+  state_.sent.push_back({order, now, plan});
+  if (!plan.accept_after) return Submitted::ignored;
+  if (*plan.accept_after > 0) {
     state_.events.push_back(
-        Event{now + *accept_after, Event::Kind::accept, 0, {0, code, side, price, quantity}, 0});
+        Event{now + *plan.accept_after, Event::Kind::accept, 0, order, 0, plan.fills});
     return Submitted::pending;
   }
-  const auto id = place_locked(code, side, price, quantity);
+  const auto id = place_locked(order);
   if (!id) return Submitted::refused;
-  schedule_fills(*id, quantity, now);
+  schedule_fills(*id, quantity, now, plan.fills);
   // A fill due at once stands before anyone looks.
   settle_locked();
   return Submitted::accepted;
@@ -227,7 +230,8 @@ bool SimAccount::request_cancel_locked(std::uint64_t id) const {
   const auto cancel_after = state_.plan.cancel_after;
   if (!cancel_after) return true;
   if (*cancel_after > 0) {
-    state_.events.push_back(Event{clock_.now() + *cancel_after, Event::Kind::cancel, id, {}, 0});
+    state_.events.push_back(
+        Event{clock_.now() + *cancel_after, Event::Kind::cancel, id, {}, 0, {}});
     return true;
   }
   return cancel_locked(id);

@@ -18,6 +18,8 @@ struct OpenOrder {
   Side side = Side::buy;
   double price = 0.0;
   long long quantity = 0;  // still open
+  // The send that placed it: its place in `sent()`, from 1; 0 for an order placed directly.
+  std::size_t sent = 0;
 };
 
 struct Fill {
@@ -50,12 +52,17 @@ struct BrokerPlan {
   std::vector<FillStage> fills;
   // From a cancel request to the order's release; the order may still fill meanwhile.
   std::optional<double> cancel_after = 0.0;
+  // The caller's own mark, kept with every order sent under the plan.
+  std::uint64_t tag = 0;
 };
 
 // An order a client sent, as it was sent, and when.
 struct SentOrder {
   OpenOrder order;  // id 0: the broker gives ids only to orders it takes
   double at = 0.0;
+  // The plan in force at the send: it rules the order's acceptance and its fills, however
+  // late the acceptance comes.
+  BrokerPlan plan;
 };
 
 // What became of an order a client sent.
@@ -137,6 +144,7 @@ class SimAccount {
     std::uint64_t id = 0;  // the order filled or cancelled
     OpenOrder sent;        // the order to accept
     long long quantity = 0;
+    std::vector<FillStage> fills;  // of the order to accept, as its send's plan said
   };
   struct State {
     long long cash_milli = 0;
@@ -154,9 +162,9 @@ class SimAccount {
   std::unique_lock<std::mutex> settled() const;
   void settle_locked() const;
   void apply(const Event& event) const;
-  std::optional<std::uint64_t> place_locked(const std::string& code, Side side, double price,
-                                            long long quantity) const;
-  void schedule_fills(std::uint64_t id, long long quantity, double accepted) const;
+  std::optional<std::uint64_t> place_locked(const OpenOrder& order) const;
+  void schedule_fills(std::uint64_t id, long long quantity, double accepted,
+                      const std::vector<FillStage>& fills) const;
   bool request_cancel_locked(std::uint64_t id) const;
   bool cancel_locked(std::uint64_t id) const;
   bool fill_locked(std::uint64_t id, long long quantity) const;
