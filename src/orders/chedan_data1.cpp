@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "base/number_text.h"
+#include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
 #include "orders/order_record.h"
 
@@ -42,16 +43,17 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
   form.log(line);
   clock.sleep(0.8);
   // A cancel that did not take (a client that did not answer its clicks) leaves the order
-  // standing: it stays pending, and the watcher's next pass cancels it again. Released, it
-  // would stand in the account where nothing watches it, beside the next order.
+  // standing, and a total that cannot be read hides a fill that landed before the cancel: the
+  // order stays pending, and the watcher's next pass judges it again. Released, it would stand
+  // or have filled where nothing watches it, beside the next order.
   const platform::Handle list = second ? form.order_huasheng.load() : form.weituo_biaoge.load();
-  if (!book_if_filled(form, order, "撤单前已经全部成交") &&
-      chedan_data2().standing_rows(form, list, code, market) > 0) {
-    form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,窗口" + form::Tick::chuangkou.get() +
-                           " " + code + "撤单后委托还在,继续跟踪");
+  const char* why = why_still_tracked(settle_after_cancel(form, order, "撤单前已经全部成交", list));
+  if (!why) {
+    form::Tick::zongorder.clear_if(order.id);
     return;
   }
-  form::Tick::zongorder.clear_if(order.id);
+  form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,窗口" + form::Tick::chuangkou.get() + " " +
+                         code + why + ",继续跟踪");
 }
 
 void chedan_data1::clickcode_dijiaoshibai2(form::Form& form, platform::Handle jubin,

@@ -1,7 +1,6 @@
 #include "orders/order_record.h"
 
 #include "account/order_data2.h"
-#include "account/query_zhongjie.h"
 #include "base/rounding.h"
 
 namespace orders {
@@ -39,13 +38,6 @@ void book_fill(form::Form& form, const form::PendingOrder& order, const std::str
   const bool booked = order.direction == "S" ? booking.sellupdate(form, order, text)
                                              : booking.buyupdate(form, order, text);
   if (!booked) form::Tick::zongorder.publish(order);
-}
-
-bool book_if_filled(form::Form& form, const form::PendingOrder& order, const std::string& text) {
-  const auto after = account::query_zhongjie().query_dicang(form, form.quanshang.get());
-  if (total_move(order, after) != TotalMove::filled) return false;
-  book_fill(form, order, text);
-  return true;
 }
 
 }  // namespace orders

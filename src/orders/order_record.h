@@ -27,8 +27,4 @@ TotalMove total_move(const form::PendingOrder& order, const account::Shares& aft
 // hands the record to the fill watcher, which books it once the field is mended.
 void book_fill(form::Form& form, const form::PendingOrder& order, const std::string& text);
 
-// Reads the total of the form's code from the market's client again; when it moved by
-// exactly the order's quantity its way, books the fill with `text` and says so.
-bool book_if_filled(form::Form& form, const form::PendingOrder& order, const std::string& text);
-
 }  // namespace orders

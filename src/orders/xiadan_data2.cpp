@@ -5,6 +5,7 @@
 
 #include "account/chicang_zhongjie.h"
 #include "base/number_text.h"
+#include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
 #include "orders/chedan_zhongjie.h"
 #include "orders/order_record.h"
@@ -40,14 +41,17 @@ void publish(form::Form& form, const std::string& daima, double jiage, long long
   form::Tick::zongorder.publish(order);
 }
 
-// After a failed submission's cancels: an order the client still lists (its cancel did not
-// reach a client that did not answer) is published as the pending order, so the fill watcher
-// books its fill or cancels it at its timeout. Left unpublished, it would stand in the account
-// where nothing watches it, and the next order would stand beside it.
-void adopt_if_standing(form::Form& form, const form::PendingOrder& order, platform::Handle list) {
-  if (chedan_data2().standing_rows(form, list, order.code, form.quanshang.get()) == 0) return;
-  form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code +
-           "撤单后委托还在,转为待成交跟踪");
+// After a failed submission's cancels: a fill of the whole is booked; an order the client still
+// lists (its cancel did not reach a client that did not answer), or one whose total cannot be
+// read (it may have filled before its cancel), is published as the pending order, so the fill
+// watcher books its fill or cancels it at its timeout. Left unpublished, it would stand or have
+// filled where nothing watches it, and the next order would stand beside it.
+void settle_failed_submission(form::Form& form, const form::PendingOrder& order,
+                              const std::string& text, platform::Handle list) {
+  const char* why = why_still_tracked(settle_after_cancel(form, order, text, list));
+  if (!why) return;
+  form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + why +
+           ",转为待成交跟踪");
   form::Tick::zongorder.publish(order);
 }
 
@@ -94,9 +98,7 @@ void static2(form::Form& form, const AShareSide& side, const std::string& daima,
   chedan_zhongjie().clickcode_dijiaoshibai(form, fangxiang, side.cancel_info);
   form.platform.clock().sleep(move == TotalMove::against ? 1.5 : 1.2);
   // The rest of a part-filled order may have filled while its rows were cancelled.
-  if (!book_if_filled(form, order, side.late_text)) {
-    adopt_if_standing(form, order, form.weituo_biaoge);
-  }
+  settle_failed_submission(form, order, side.late_text, form.weituo_biaoge);
 }
 
 // The lines of the shorter check.
@@ -128,9 +130,7 @@ void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
   form.platform.clock().sleep(1.0);
   chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, order.code,
                                          form.quanshang.get(), info, 0);
-  if (!book_if_filled(form, order, info + ",但是来不及撤单就已经成交")) {
-    adopt_if_standing(form, order, form.order_huasheng);
-  }
+  settle_failed_submission(form, order, info + ",但是来不及撤单就已经成交", form.order_huasheng);
 }
 
 std::string optional_text(const std::optional<double>& value) {

@@ -1,5 +1,9 @@
 // A-share orders: typed into the order panel, proved by the buyable or sellable figure, and
 // published; an order not proved in time is cancelled, or booked when it filled meanwhile.
+#include <chrono>
+#include <thread>
+
+#include "orders/chedan_zhongjie.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
 
@@ -162,6 +166,33 @@ TEST_F(RealTimeOrders, AnOrderStandingAfterItsFailedSubmissionsCancelsIsTracked)
   EXPECT_EQ(pending->direction, "B");
   EXPECT_TRUE(logged("xiadan_data2,窗口1 600000撤单后委托还在,转为待成交跟踪"))
       << testing::PrintToString(log());
+}
+
+// The broker takes the order after the check and fills it at once, while another window
+// covers the holdings' figures: whether it filled cannot be read after the cancels, so it
+// becomes the pending order, and the fill is booked once the figures can be read again.
+TEST_F(RealTimeOrders, AnOrderWhoseTotalCannotBeReadAfterTheCancelsIsTracked) {
+  const auto client = start_a_shares();
+  vizezaz().set_plan({1.5, {{0.0, 100.0}}, std::nullopt});
+  form.ui.bid1.setText("10.0");
+  // The total before is read before the send: the figures are covered from the send on.
+  std::thread cover([&] {
+    while (vizezaz().sent().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    client->set_figures_covered(true);
+  });
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  cover.join();
+  EXPECT_TRUE(logged("xiadan_data2,窗口1 600000撤单后持仓读不出,转为待成交跟踪"))
+      << testing::PrintToString(log());
+  const auto pending = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->total_before, 1000);
+  EXPECT_EQ(pending->quantity, 300);
+  EXPECT_EQ(form.ui.jijia_txt.text(), "10.0");
+  client->set_figures_covered(false);
+  orders::chedan_zhongjie().buychaoshi_t(form, pending, pending->submit_time - 100, 0);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form.ui.jijia_txt.text(), "9.95");
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ struct ChoiceCase {
 };
 
 TEST_F(OrdersTest, TheDistanceBehindTheMarketPicksTheTimeout) {
-  select_market("A股");
+  // The client's holdings show that nothing filled, so each cancel releases its order.
+  start_a_shares();
   form.ui.bid1.setText("10.0");
   form.ui.ask1.setText("10.0");
   const ChoiceCase cases[] = {
@@ -106,8 +107,7 @@ TEST_F(OrdersTest, TheDistanceBehindTheMarketPicksTheTimeout) {
 }
 
 TEST_F(RealTimeOrders, NothingHappensBeforeTheLimit) {
-  select_market("A股");
-  form.code = "600000";
+  start_a_shares();
   form.ui.bid1.setText("10.0");
   const double now = form.platform.clock().now();
   form::Tick::zongorder.publish(record("600000", "B", 10.0, now - 19.9));
@@ -218,6 +218,28 @@ TEST_F(OrdersTest, AFillJustBeforeTheTimeoutCancelIsBooked) {
   const auto open = vizezaz().open_orders();
   ASSERT_EQ(open.size(), 1u);
   vizezaz().fill(open[0].id, 300);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form.ui.jijia_txt.text(), "9.95");
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "300");
+}
+
+// A fill just before the cancel, while the holdings cannot be read: released, the fill would
+// never be booked. The order stays pending until a reading shows it.
+TEST_F(OrdersTest, AFillTheHoldingsHideAtTheTimeoutCancelStaysPendingUntilRead) {
+  const auto client = start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  vizezaz().fill(vizezaz().open_orders().at(0).id, 300);
+  client->set_figures_covered(true);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
+  EXPECT_TRUE(logged("chedan_data1.sellbuy_chaoshi_t,窗口1 600000撤单后持仓读不出,继续跟踪"));
+  EXPECT_EQ(form.ui.jijia_txt.text(), "10.0");
+  client->set_figures_covered(false);
   chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(form.ui.jijia_txt.text(), "9.95");

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "form/form.h"
+#include "form/tick.h"
+#include "platform/handle.h"
+
+namespace orders {
+
+// What is left of an order once its rows were cancelled.
+enum class AfterCancel {
+  booked,    // the total shows the whole order filled: the fill is booked
+  standing,  // the client still lists an order of the code (a cancel that did not take)
+  unread,    // the total cannot be read: the order may have filled before its cancel
+  gone,      // neither filled whole nor listed
+};
+
+// Reads the order's total again and, unless it shows the whole fill, the client's list
+// `list`. A fill of the whole is booked with `text`. `standing` and `unread` mean the order
+// must stay tracked: released, it could stand or have filled where nothing watches it.
+AfterCancel settle_after_cancel(form::Form& form, const form::PendingOrder& order,
+                                const std::string& text, platform::Handle list);
+
+// Why an order must stay tracked after its cancels, for the log ("撤单后委托还在" or
+// "撤单后持仓读不出"); nullptr when it need not.
+const char* why_still_tracked(AfterCancel after);
+
+}  // namespace orders
