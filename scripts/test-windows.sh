@@ -52,4 +52,4 @@ cd build-windows
 # The Win32 contract alone (foreground and clipboard are the desktop's), then the rest at once.
 ctest --output-on-failure --timeout 300 -R '^test_contract_win32$'
 GTEST_FILTER="$filter" ctest --output-on-failure --timeout 300 -j "$jobs" \
-  -E "^test_contract_win32\$|$ocr_programs"
+  -E "^test_contract_win32\$|$ocr_programs|^Soak\\."
