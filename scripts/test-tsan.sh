@@ -12,7 +12,8 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$ZOLVANE_CLANG" -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
   -DZOLVANE_BENCH=OFF >/dev/null
 ninja -C build-tsan -j "${ZOLVANE_JOBS:-$(nproc)}" "${threaded[@]}" zolvane-script
-# The programs not built here are listed by ctest as *_NOT_BUILT: they are left out.
+# The programs not built here are listed by ctest as *_NOT_BUILT, and the soak is not built
+# here either: they are left out.
 # The A-share entry scenarios set acceptance delays against the submission check's limit on a
 # clock 100 times faster than real time; the sanitizer's slowness moves that clock past both,
 # so they run in the regular and ASan builds only. The other scenarios on a fast clock can
@@ -21,6 +22,6 @@ ninja -C build-tsan -j "${ZOLVANE_JOBS:-$(nproc)}" "${threaded[@]}" zolvane-scri
 collect_sanitizer_reports "$(pwd)/build-tsan/sanitizer-reports"
 for ((run = 1; run <= ${ZOLVANE_TSAN_REPEAT:-3}; run++)); do
   ctest --test-dir build-tsan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 900 \
-    -E '_NOT_BUILT|AShareEntry\.|ALateFillABadGridField' --repeat until-pass:2
+    -E '_NOT_BUILT|AShareEntry\.|ALateFillABadGridField|^Soak\.' --repeat until-pass:2
 done
 fail_on_sanitizer_reports
