@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace soak {
 
@@ -99,12 +100,19 @@ double FaultDraw::pause_before_world_fault() { return uniform(10.0, 60.0); }
 std::vector<double> FaultDraw::price_path(double start, std::size_t steps) {
   std::vector<double> path;
   path.reserve(steps);
-  long long cents = std::llround(start * 100);
-  const long long low = cents - 60;
-  const long long high = cents + 60;
+  const long long centre = std::llround(start * 100);
+  constexpr long long kReach = 60;
+  long long cents = centre;
   for (std::size_t i = 0; i < steps; ++i) {
+    // The farther from the centre, the likelier an extra step back toward it. A walk that rests
+    // at a bound lets the grid trade one way only: each bounce off it reaches the next sell
+    // level, while the next buy level lies beyond the bound.
+    const long long offset = cents - centre;
+    if (uniform(0.0, 1.0) < 0.5 * static_cast<double>(std::abs(offset)) / kReach) {
+      cents -= offset > 0 ? 1 : -1;
+    }
     cents += pick({1, 2, 3, 2, 1}) - 2;
-    cents = std::clamp(cents, low, high);
+    cents = std::clamp(cents, centre - kReach, centre + kReach);
     path.push_back(static_cast<double>(cents) / 100.0);
   }
   return path;

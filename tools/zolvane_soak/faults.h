@@ -38,8 +38,8 @@ class FaultDraw {
   WorldFault world();
   // Simulated seconds until the next fault of the world.
   double pause_before_world_fault();
-  // The price path: a bounded walk in steps of 0.01 around `start`, crossing the grid's levels
-  // again and again.
+  // The price path: a walk in steps of 0.01 drawn back toward `start` and bounded 0.60 from
+  // it, crossing the grid's levels again and again both ways.
   std::vector<double> price_path(double start, std::size_t steps);
 
  private:

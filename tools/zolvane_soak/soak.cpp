@@ -19,8 +19,12 @@ using platform::sim::Side;
 
 constexpr double kRestartWait = 3.0;  // simulated seconds between two clicks on 自动交易
 
-// The holdings and cash are far beyond what the grid's limits let it trade.
-constexpr double kCash = 10'000'000.0;
+// The holdings are beyond what the grid's limits let it sell. The cash is about what its long
+// limit needs: the buy check compares the max-buy figure (whole lots the cash buys at the best
+// bid) before and after the order, so a bid that ticks in between fails the check, and the
+// larger the cash, the more lots one tick moves. With ten million nearly every buy failed that
+// way while sells went through, and the net position ran to the short limit and stayed there.
+constexpr double kCash = 100'000.0;
 constexpr long long kHeld = 20'000;
 
 long long signed_quantity(const platform::sim::Fill& fill) {
