@@ -108,7 +108,7 @@ std::vector<double> FaultDraw::price_path(double start, std::size_t steps) {
     // at a bound lets the grid trade one way only: each bounce off it reaches the next sell
     // level, while the next buy level lies beyond the bound.
     const long long offset = cents - centre;
-    if (uniform(0.0, 1.0) < 0.5 * static_cast<double>(std::abs(offset)) / kReach) {
+    if (uniform(0.0, 1.0) < 0.1 * static_cast<double>(std::abs(offset)) / kReach) {
       cents -= offset > 0 ? 1 : -1;
     }
     cents += pick({1, 2, 3, 2, 1}) - 2;

@@ -65,6 +65,7 @@ void Soak::start() {
   form.handlers.start();
   form.ui.fristquery.click();
   form.handlers.drain();
+  set_limits();
   // One timeout period: the shortest the fill watcher gives an order.
   checks_.set_timeout_period(base::read_float(form.ui.timeout1.text()).value_or(20.0));
   form.ui.autotrade_btn.click();
@@ -95,6 +96,7 @@ void Soak::step() {
   checks_.decided(trading::DecisionLog::take());
   trace_.log(now, form_->ui.messbox.lines());
   trace_.look(seen);
+  trace_.grid(now, grid_fields());
   for (; findings_traced_ < checks_.findings.size(); ++findings_traced_) {
     trace_.line(now, "FINDING " + checks_.findings[findings_traced_]);
   }
@@ -105,9 +107,20 @@ void Soak::step() {
   // of the grid trading.
   if (quiet && checks_.counts.orders >= next_day_at_orders_) {
     account.next_day();
+    set_limits();
     trace_.line(now, "next day");
     next_day_at_orders_ += 40;
   }
+}
+
+// The position limits as the user types them at the start of a day. A booking that leaves the
+// net position 600 or more long sets the short limit to 0 (and 600 short, the long limit), so
+// the grid only trades back toward flat; with both at 0 it stops until the user types them
+// again. The short limit goes as deep as the holdings allow: the grid's default sell distances
+// are shorter than its buy distances, so over hundreds of orders its net position runs short.
+void Soak::set_limits() {
+  form_->ui.kongnum.setText(std::to_string(-(kHeld - 1000)));
+  form_->ui.duonum.setText(std::to_string(form_->shedin_buy));
 }
 
 // The next order meets a new draw.
@@ -145,6 +158,15 @@ void Soak::set_aside_late(const std::vector<platform::sim::OpenOrder>& open) {
     trace_.line(sim_->clock().now(), "set aside " + std::to_string(order.id));
     sim_->vizezaz_account().cancel(order.id);
   }
+}
+
+// The grid pass's level and lots, for the trace.
+std::string Soak::grid_fields() const {
+  const auto& ui = form_->ui;
+  return "grid base " + ui.jijia_txt.text() + " net " + ui.duokongnum_txt.text() + " levels " +
+         ui.sellge1.text() + "/" + ui.buyge1.text() + " lots " + ui.sellge_chouma.text() + "/" +
+         ui.buyge_chouma.text() + " distances " + ui.sellge_juli.text() + "/" +
+         ui.buyge_juli.text() + " limits " + ui.kongnum.text() + "/" + ui.duonum.text();
 }
 
 Look Soak::look(double now) {

@@ -38,6 +38,7 @@ class Soak {
  private:
   void start();
   void draw_plan();
+  void set_limits();
   void step();
   void note_sent(const std::vector<platform::sim::SentOrder>& sent);
   void set_aside_late(const std::vector<platform::sim::OpenOrder>& open);
@@ -45,6 +46,7 @@ class Soak {
   bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
   Look look(double now);
+  std::string grid_fields() const;
   int report(double real_seconds, bool finished);
 
   const Options options_;

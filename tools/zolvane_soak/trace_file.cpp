@@ -39,4 +39,10 @@ void TraceFile::look(const Look& seen) {
   last_fills_ = seen.fills;
 }
 
+void TraceFile::grid(double now, const std::string& fields) {
+  if (!out_.is_open() || fields == last_grid_) return;
+  line(now, fields);
+  last_grid_ = fields;
+}
+
 }  // namespace soak

@@ -21,6 +21,8 @@ class TraceFile {
   void log(double now, const std::vector<std::string>& lines);
   // Writes what changed in the account and the pending slot since the last look.
   void look(const Look& seen);
+  // Writes the grid's fields when they changed.
+  void grid(double now, const std::string& fields);
 
  private:
   std::ofstream out_;
@@ -29,6 +31,7 @@ class TraceFile {
   std::string last_open_;
   bool last_pending_ = false;
   std::size_t last_fills_ = 0;
+  std::string last_grid_;
 };
 
 }  // namespace soak
