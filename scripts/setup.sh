@@ -15,26 +15,10 @@ packages=(
   "$@"
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# The Windows cross build (ZOLVANE_WINDOWS=1): mingw-w64, Wine to run what it builds, and the
-# third-party libraries as Debian's own source packages, unpacked into build-windows-sources/
-# (Debian builds none of them for Windows). The source index is kept apart from the system's,
-# so the machine's package sources stay as they are.
-if [ "${ZOLVANE_WINDOWS:-}" = 1 ]; then
-  windows=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev xvfb xauth googletest)
-  missing=()
-  for p in "${windows[@]}"; do
+# Installs those of the named Debian packages that are not installed yet.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -43,6 +27,16 @@ if [ "${ZOLVANE_WINDOWS:-}" = 1 ]; then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+}
+
+install_missing "${packages[@]}"
+
+# The Windows cross build (ZOLVANE_WINDOWS=1): mingw-w64, Wine to run what it builds, and the
+# third-party libraries as Debian's own source packages, unpacked into build-windows-sources/
+# (Debian builds none of them for Windows). The source index is kept apart from the system's,
+# so the machine's package sources stay as they are.
+if [ "${ZOLVANE_WINDOWS:-}" = 1 ]; then
+  install_missing g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev xvfb xauth googletest
   sources="$(cd "$(dirname "$0")/.." && pwd)/build-windows-sources"
   wanted=(pugixml cpp-httplib freetype)
   need=()
