@@ -55,7 +55,10 @@ std::string caption_of(const pugi::xml_node& field) {
     const std::string kind = sibling.attribute("class").value();
     if (kind != "QLabel" && kind != "QCheckBox") continue;
     const auto label = geometry_of(sibling);
-    if (!label || label->y != at->y || label->x + label->width > at->x) continue;
+    // In 64 bits: a layout file may give any int, and the sum must not wrap.
+    if (!label || label->y != at->y || static_cast<long long>(label->x) + label->width > at->x) {
+      continue;
+    }
     if (!nearest || label->x > *nearest) {
       caption = property_string(sibling, "text");
       nearest = label->x;
