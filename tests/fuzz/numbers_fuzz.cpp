@@ -1,4 +1,6 @@
-// Number reading (D1's forms), the number text and both roundings on whatever reads.
+// Number reading (blanks around an optional sign and a decimal or exponent form, whole numbers
+// as sign and digits; everything else unreadable), the number text and both roundings on
+// whatever reads.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
