@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Checks that every include between folders of src/ and app/ follows the layer graph written in
-# the README's layout section (between the "layers" markers): a folder may include its own
-# headers and those of the folders it names there, and of theirs, nothing else.
-# Prints each include that breaks the graph and exits 1 when there is one.
+# the README's layout section (between the "layers" markers). Each line there names a folder and
+# every folder it uses, lowest layers first: a folder may include its own headers and those of
+# the folders on its own line, nothing else (not those that its folders use in turn), and may
+# name only folders on earlier lines, so that the graph has no cycle.
+# Prints each include and each line that breaks the graph and exits 1 when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A uses
+declare -A uses=()
+status=0
 while read -r folder rest; do
   [ -n "$folder" ] || continue
+  for used in $rest; do
+    if [ -z "${uses[$used]+set}" ]; then
+      echo "check-layers: README.md: $folder uses $used, which is not on an earlier line"
+      status=1
+    fi
+  done
   uses[$folder]="$rest"
 done < <(sed -n '/<!-- layers -->/,/<!-- \/layers -->/p' README.md | grep -v '<!--' | sed 's/^ *//')
 
@@ -17,23 +26,6 @@ if [ ${#uses[@]} -eq 0 ]; then
   exit 1
 fi
 
-# The folders a folder may include: those it names, and theirs.
-allowed() {
-  local -A seen=()
-  local queue=("$1") folder next
-  while [ ${#queue[@]} -gt 0 ]; do
-    folder=${queue[0]}
-    queue=("${queue[@]:1}")
-    for next in ${uses[$folder]:-}; do
-      [ -n "${seen[$next]:-}" ] && continue
-      seen[$next]=1
-      queue+=("$next")
-    done
-  done
-  echo "${!seen[@]}"
-}
-
-status=0
 while IFS= read -r file; do
   folder=$(dirname "${file#src/}")
   if [ -z "${uses[$folder]+set}" ]; then
@@ -41,7 +33,7 @@ while IFS= read -r file; do
     status=1
     continue
   fi
-  permitted=" $folder $(allowed "$folder") "
+  permitted=" $folder ${uses[$folder]} "
   while IFS= read -r included; do
     target=$(dirname "$included")
     [ "$target" = "." ] && continue

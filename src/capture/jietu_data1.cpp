@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "base/rounding.h"
+#include "capture/handle_test.h"
 
 namespace capture {
 
@@ -51,8 +52,7 @@ std::optional<std::string> jietu_data1::shibie_text(form::Form& form, platform::
                                                     const Rectangle& point,
                                                     const std::string& picname,
                                                     const std::string& config) {
-  if (jubin == 0) {
-    form.log("jietu_data1.shibie_num2, 句柄为空");
+  if (!handle_passes(form, jubin, HandleTest::not_zero, "jietu_data1.shibie_num2, 句柄为空")) {
     return std::nullopt;
   }
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
@@ -68,7 +68,7 @@ std::optional<std::string> jietu_data1::shibie_text(form::Form& form, platform::
 std::string jietu_data1::shibie_xianjia(form::Form& form, platform::Handle jubin,
                                         const Rectangle& point, const std::string& picname,
                                         const std::string& config) {
-  if (jubin == 0) return "";
+  if (!handle_passes(form, jubin, HandleTest::not_zero)) return "";
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
   if (!shot) return "";
   return single_points(strip_points(remove_line_feeds(ocr_run(form, *shot, config).value_or(""))));
@@ -97,7 +97,7 @@ std::optional<std::string> jietu_data1::shibie_fukui(form::Form& form, platform:
                                                      const Rectangle& point,
                                                      const std::string& picname,
                                                      const std::string& config) {
-  if (jubin == 0) return std::nullopt;
+  if (!handle_passes(form, jubin, HandleTest::not_zero)) return std::nullopt;
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
   if (!shot) return std::nullopt;
   const std::string reading = ocr_run(form, *shot, config).value_or("");

@@ -4,14 +4,13 @@
 
 #include "base/number_parse.h"
 #include "base/rounding.h"
+#include "capture/handle_test.h"
 #include "capture/jietu_data1.h"
 #include "form/tick.h"
 
 namespace capture {
 
 namespace {
-
-// Handles up to this value are refused before anything is captured.
 
 // The cell `pianyi` away from `cell`; nothing, with a log line, when either has fewer than
 // four numbers or the cell lies beyond any screen.
@@ -64,8 +63,7 @@ std::optional<std::string> jietu_zhongjie::jie_text(form::Form& form, platform::
                                                     const Rectangle& wupianyi_point,
                                                     const std::string& picname,
                                                     const std::string& config) {
-  if (jubin <= platform::handle_floor_control) {
-    form.log("jietu_zhongjie.jie_num,  句柄为空");
+  if (!handle_passes(form, jubin, HandleTest::above_control, "jietu_zhongjie.jie_num,  句柄为空")) {
     return std::nullopt;
   }
   return jietu_data1::shibie_text(form, jubin, wupianyi_point, picname, config);

@@ -2,13 +2,10 @@
 // together, must never mix their pastes: each run holds the client input to itself.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "drivers/getf8data.h"
 #include "drivers/huashengexe.h"
 #include "sim/desktop_fixture.h"
+#include "support/together.h"
 
 namespace sim_testing {
 namespace {
@@ -19,42 +16,10 @@ using platform::sim::Side;
 
 constexpr int kRounds = 20;
 
-// Opens once both threads have come. A mutex and a condition variable rather than std::latch,
-// whose wait in the Windows build's standard library (GCC 12, no futex) can miss the wake-up
-// and hang.
-class StartGate {
- public:
-  void arrive_and_wait() {
-    std::unique_lock lock(mutex_);
-    if (++arrived_ == 2) {
-      opened_.notify_all();
-      return;
-    }
-    opened_.wait(lock, [&] { return arrived_ == 2; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable opened_;
-  int arrived_ = 0;
-};
-
 // Runs the two bodies on two threads that start together, kRounds times.
 template <typename A, typename B>
 void race(A a, B b) {
-  for (int round = 0; round < kRounds; ++round) {
-    StartGate start;
-    std::thread first([&] {
-      start.arrive_and_wait();
-      a();
-    });
-    std::thread second([&] {
-      start.arrive_and_wait();
-      b();
-    });
-    first.join();
-    second.join();
-  }
+  for (int round = 0; round < kRounds; ++round) testing_support::together(a, b);
 }
 
 TEST_F(DesktopTest, AShareOrdersStartedTogetherArriveWhole) {

@@ -9,13 +9,12 @@
 
 #include "base/number_parse.h"
 #include "base/text.h"
+#include "e2e/driver_test.h"
 #include "e2e/script_runner.h"
-#include "support/program_folder.h"
 
 namespace {
 
 using e2e::lines;
-using e2e::run_clean;
 using e2e::run_script;
 
 // The handle attributes on the form as "sim handles" prints them.
@@ -47,14 +46,12 @@ std::string no_first_client_lines() {
          "init.bugudinsize:窗口:1,edit个数:0,trade个数:0,keyonglist个数:0,pankou个数:0\n";
 }
 
-class Discovery : public ::testing::Test {
+class Discovery : public e2e::DriverTest {
  protected:
-  // Runs the script; the output lines, once the driver has ended cleanly.
+  // The output lines.
   std::vector<std::string> run(const std::string& script) const {
-    return lines(run_clean(folder.path(), script));
+    return lines(DriverTest::run(script));
   }
-
-  testing_support::ProgramFolder folder;
 };
 
 TEST_F(Discovery, PositionQueryFindsTheFirstClientAndTypesTheCode) {

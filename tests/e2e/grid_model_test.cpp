@@ -5,14 +5,12 @@
 
 #include <string>
 
+#include "e2e/driver_test.h"
 #include "e2e/script_runner.h"
-#include "support/program_folder.h"
 
 namespace {
 
-using e2e::run_clean;
-
-class GridModel : public ::testing::Test {
+class GridModel : public e2e::DriverTest {
  protected:
   void SetUp() override {
     folder.write("data/A股/shezhi/600000/1.txt",
@@ -20,11 +18,6 @@ class GridModel : public ::testing::Test {
                  "up_suofang,die_suofang,pi1,pi2,chouma,wanggename_txt\r\n"
                  "1.5,2,0.4,1,1,2,0,2,0.1,0.2,0,1,\"100,200,300\",1\r\n");
   }
-
-  // Runs the lines after start-up; the output, once the driver has ended cleanly.
-  std::string run(const std::string& script) const { return run_clean(folder.path(), script); }
-
-  testing_support::ProgramFolder folder;
 };
 
 TEST_F(GridModel, StartUpBuildsTheLotListFromTheStoredGridSettings) {

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "e2e/driver_test.h"
 #include "e2e/script_runner.h"
-#include "support/program_folder.h"
 
 namespace {
 
 using e2e::lines;
-using e2e::run_clean;
 
 const std::string kFirstQuery =
     "sim vizezaz 3 2560_1440\nmarket path 600000 10.0\nclick fristquery\n";
@@ -21,12 +20,9 @@ bool has_line(const std::string& out, const std::string& line) {
   return std::find(all.begin(), all.end(), line) != all.end();
 }
 
-class Panel : public ::testing::Test {
+class Panel : public e2e::DriverTest {
  protected:
-  std::string run(const std::string& script) const {
-    return run_clean(folder.path(), kFirstQuery + script);
-  }
-  testing_support::ProgramFolder folder;
+  std::string run(const std::string& script) const { return DriverTest::run(kFirstQuery + script); }
 };
 
 // The default grid of six lots of 100, after one grid pass at the first query's price.

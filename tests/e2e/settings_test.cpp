@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "base/text.h"
+#include "e2e/driver_test.h"
 #include "e2e/script_runner.h"
-#include "support/program_folder.h"
 
 namespace {
 
-using e2e::run_clean;
 using e2e::run_script;
 using Shown = std::map<std::string, std::string>;
 
@@ -43,13 +42,9 @@ std::vector<std::string> changed(const Shown& a, const Shown& b) {
   return names;
 }
 
-class Settings : public ::testing::Test {
+class Settings : public e2e::DriverTest {
  protected:
-  std::vector<Shown> run(const std::string& script) const {
-    return dumps(run_clean(folder.path(), script));
-  }
-
-  testing_support::ProgramFolder folder;
+  std::vector<Shown> run(const std::string& script) const { return dumps(DriverTest::run(script)); }
 };
 
 TEST_F(Settings, GridSettingsComeBackIntoTheFourteenFields) {

@@ -3,36 +3,22 @@
 // input from its first click to its last.
 #include <algorithm>
 #include <chrono>
-#include <latch>
 #include <thread>
 
 #include "manual/shou_zhongjie.h"
 #include "orders/chedan_data2.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
+#include "support/together.h"
 
 namespace orders_test {
 namespace {
 
 using orders::chedan_data2;
 using orders::xiadan_zhongjie;
+using testing_support::together;
 
 constexpr int kRounds = 3;
-
-template <typename A, typename B>
-void together(A a, B b) {
-  std::latch start(2);
-  std::thread first([&] {
-    start.arrive_and_wait();
-    a();
-  });
-  std::thread second([&] {
-    start.arrive_and_wait();
-    b();
-  });
-  first.join();
-  second.join();
-}
 
 // The first and the last index of the calls that `belongs` picks; (-1, -1) when none.
 template <typename Pick>
