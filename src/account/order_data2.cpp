@@ -66,9 +66,6 @@ bool book(form::Form& form, const form::PendingOrder& order, const std::string& 
       read_fields(form, order, buy ? "order_data2.buyupdate" : "order_data2.sellupdate");
   if (!fields) return false;
 
-  // The direction goes first: no reader may pair a direction of the old grid state with the
-  // new base price.
-  ui.fangxiang_txt.setText("无");
   form.log("查询买单中...   窗口" + w + " 递交 " + base::int_text(order.quantity) + "股 价格 " +
            base::num_text(order.price) + " 方向 " + order.direction + "  " + text);
   ui.jijia_txt.setText(base::num_text(order.price));
@@ -102,6 +99,10 @@ bool book(form::Form& form, const form::PendingOrder& order, const std::string& 
   if (!buy && net <= kShortLimit) ui.duonum.setText("0");
   form.orderlist.update([&](auto& booked) { booked.push_back(order); });
   ui.gaokai_cb.setChecked(false);
+  // The direction is the last write, as the window shows it: the loops never pair it with half
+  // a booking, since the grid pass reads and writes under the lock held here and the trading
+  // loop takes only a pass of the new generation.
+  ui.fangxiang_txt.setText("无");
   ++form.grid_generation;
   return true;
 }

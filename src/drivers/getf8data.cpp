@@ -52,11 +52,12 @@ bool paste_step(InputRun& run, Handle activated, Handle box, const std::string& 
 }  // namespace
 
 bool GetF8data::buysell_accepted(form::Form& form, const std::string& chuangkou, Handle jiage_jubin,
-                                 Handle num_jubin, const std::string& code, const InputValue& price,
+                                 const std::string& code, const InputValue& price,
                                  const InputValue& num) {
-  // The quantity box is tested like the price box: a run with a box that was never found
-  // would clear and fill the price box and then fail half-way.
-  if (jiage_jubin > 10000 && num_jubin > 10000 && order_values_valid(code, price, num)) {
+  // Only the price box is tested: the lookup finds the four boxes of a panel together, and a run
+  // that meets a quantity box that does not answer stops there with its own line, before the
+  // order key.
+  if (jiage_jubin > platform::handle_floor_control && order_values_valid(code, price, num)) {
     return true;
   }
   form.log("GetF8data.trade_buysell,jubin,daima,xianjia,shuliang,窗口" + chuangkou +
@@ -67,7 +68,7 @@ bool GetF8data::buysell_accepted(form::Form& form, const std::string& chuangkou,
 void GetF8data::buysell_vizezaz3(form::Form& form, const std::string& chuangkou, Handle jiage_jubin,
                                  Handle num_jubin, const std::string& code, const InputValue& price,
                                  const InputValue& num, const std::string& fangxiang) {
-  if (!buysell_accepted(form, chuangkou, jiage_jubin, num_jubin, code, price, num)) return;
+  if (!buysell_accepted(form, chuangkou, jiage_jubin, code, price, num)) return;
   InputRun run(form, "GetF8data.buysell_vizezaz3");
   const Handle p = jiage_jubin, q = num_jubin;
   const bool boxes_filled =

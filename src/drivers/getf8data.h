@@ -16,12 +16,12 @@ class GetF8data {
   // Types the price into the price box and the quantity into the quantity box of one order
   // panel, each box cleared first, then sends the order key for "B" (66) or "S" (83) to the
   // quantity box; another direction fills the boxes and sends no key.
-  // Whether buysell_vizezaz3 would enter these values: both boxes above 10000, a code, a price
+  // Whether buysell_vizezaz3 would enter these values: a price box above 10000, a code, a price
   // and a quantity above 0. A refusal writes the entry's refusal line. A caller that acts
   // before the entry (a manual order's cancels) asks first.
   bool buysell_accepted(form::Form& form, const std::string& chuangkou,
-                        platform::Handle jiage_jubin, platform::Handle num_jubin,
-                        const std::string& code, const InputValue& price, const InputValue& num);
+                        platform::Handle jiage_jubin, const std::string& code,
+                        const InputValue& price, const InputValue& num);
   void buysell_vizezaz3(form::Form& form, const std::string& chuangkou,
                         platform::Handle jiage_jubin, platform::Handle num_jubin,
                         const std::string& code, const InputValue& price, const InputValue& num,

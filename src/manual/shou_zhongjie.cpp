@@ -83,8 +83,7 @@ void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangx
   const platform::Handle price_box = buy ? form.edit1 : form.edit3;
   const platform::Handle quantity_box = buy ? form.edit2 : form.edit4;
   // An order the entry would refuse must not cost the code's standing orders.
-  if (!drivers::GetF8data().buysell_accepted(form, chuangkou, price_box, quantity_box, code, price,
-                                             quantity)) {
+  if (!drivers::GetF8data().buysell_accepted(form, chuangkou, price_box, code, price, quantity)) {
     return;
   }
   // The point table is read whole before the first click: a row that does not read would

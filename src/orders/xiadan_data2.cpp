@@ -122,9 +122,10 @@ void static2_memory(form::Form& form, const MemorySide& lines, const std::string
   form.platform.clock().sleep(1.5);
 }
 
-// After an HK/US order that was not proved: a late acceptance gets a second to stand in the
-// order panel, then the code's rows are cancelled without stopping any loop, and a fill that
-// landed before the cancel is booked.
+// After an HK/US order that was not proved: the code's rows are cancelled without stopping any
+// loop, and a fill that landed before the cancel is booked. The second of waiting first mends a
+// fault: the client lists an order it accepted just after the confirmation gave up only a moment
+// later, and a cancel that ran at once would find no row and leave it standing untracked.
 void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
                               const std::string& info) {
   form.platform.clock().sleep(1.0);

@@ -30,7 +30,9 @@ void trade3::bufenqu_buy(const std::string& quanshang, const std::string& daima,
     log_and_pause(form, "trade3.bufenqu_buy,可买数量为0", kRefusalPause);
     return;
   }
-  // The first-trade path hands its gap lot on untested.
+  // Refused as on the sell side, which mends a fault: the first-trade path hands its gap lot on
+  // untested, and an order of no shares would be refused by the driver, fail its submission check
+  // and so cancel the code's standing orders in the client.
   if (chouma <= 0) {
     form.log("trade3.bufenqu_buy,筹码不能为0");
     return;

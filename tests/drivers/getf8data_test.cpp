@@ -126,7 +126,6 @@ TEST_F(GetF8dataTest, GuardsRefuseWithOneLineAndSendNothing) {
   const Handle p = panel.buy_price, q = panel.buy_quantity;
   const Case cases[] = {
       {10000, q, "600000", 12.0, 100LL},
-      {p, 0, "600000", 12.0, 100LL},
       {p, q, "", 12.0, 100LL},
       {p, q, "600000", 0.0, 100LL},
       {p, q, "600000", -1.0, 100LL},
@@ -147,6 +146,17 @@ TEST_F(GetF8dataTest, GuardsRefuseWithOneLineAndSendNothing) {
   }
   EXPECT_TRUE(calls().empty());
   EXPECT_EQ(sim.sim_clipboard().content(), "before");
+}
+
+// The guard tests the price box only; a quantity box that was never found stops the run at its
+// first message to that box, with the run's own line, and no order key is sent.
+TEST_F(GetF8dataTest, AQuantityBoxNeverFoundStopsTheRunBeforeTheOrderKey) {
+  GetF8data().buysell_vizezaz3(form, "1", panel.buy_price, 0, "600000", 12.0, 100LL, "B");
+  EXPECT_EQ(log(), std::vector<std::string>{"GetF8data.buysell_vizezaz3,窗口0没有响应"});
+  const auto all = calls();
+  EXPECT_TRUE(std::none_of(all.begin(), all.end(),
+                           [](const Call& c) { return c.wparam == platform::vk_buy; }));
+  EXPECT_TRUE(sim.vizezaz_account().open_orders().empty());
 }
 
 TEST_F(GetF8dataTest, AHeldClipboardIsRetriedEvery10Milliseconds) {

@@ -73,12 +73,13 @@ TEST(Orders, HkBuyAndSellArePlacedCheckedAndPublished) {
 
 TEST(Orders, HkLateAcceptanceLeavesNothingStanding) {
   const testing_support::ProgramFolder folder;
-  // At real time, so the acceptance falls after the confirmation gave up.
+  // At real time, so the acceptance falls after the confirmation gave up; the account is shown
+  // once the acceptance is due, so an order left standing would show.
   const auto result =
       e2e::run_script(folder.path(),
                       std::string(kSecondClient) +
                           "sim accept huasheng 1.8\ncall buy_huasheng 299.8 100\ncall zongorder\n"
-                          "sim account huasheng\n",
+                          "wait 2\nsim account huasheng\n",
                       {"1"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
