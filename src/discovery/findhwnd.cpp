@@ -6,6 +6,13 @@ namespace discovery {
 
 using platform::Handle;
 
+void Findhwnd::setForeground(form::Form& form, Handle handle) {
+  auto& windows = form.platform.windows();
+  if (windows.foreground_window() == handle) return;
+  form.platform.shell().send_keys("%");
+  windows.set_foreground_window(handle);
+}
+
 const std::vector<Handle>& Findhwnd::desk_list_jubin(form::Form& form) {
   auto& windows = form.platform.windows();
   desk_list = windows.child_windows(windows.desktop_window());

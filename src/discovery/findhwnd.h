@@ -20,6 +20,10 @@ struct PixelSize {
 // serves each lookup.
 class Findhwnd {
  public:
+  // Brings the window to the front when it is not there: one tap of Alt, then the switch.
+  // Nothing in the program calls it; the caller holds the client input, as for any key.
+  void setForeground(form::Form& form, platform::Handle handle);
+
   // The list the last desk_list_jubin call made; empty before.
   std::vector<platform::Handle> desk_list;
 

@@ -13,6 +13,18 @@
 //                          handle on the form such as position_huasheng), printed between
 //                          quotes; SETTINGS default to "--psm 6 --oem 3 -c
 //                          tessedit_char_whitelist=0123456789".
+//   call shibie_chengben WINDOW X1,Y1,X2,Y2 [SETTINGS...]
+//                          the price the OCR reader takes from a rectangle, rounded to 2
+//                          decimals (0.0 when nothing was read); SETTINGS default to digits and
+//                          the point
+//   call shibie_fukui WINDOW X1,Y1,X2,Y2 [SETTINGS...]
+//                          the profit-or-loss text read there, between quotes, or "not read"
+//   call jie_sellkeyong WINDOW X1,Y1,X2,Y2 DX1,DY1,DX2,DY2
+//                          the sellable quantity read in the code cell moved by the offset, or
+//                          "not read"
+//   call weituo_codepoint_single2 WINDOW CODE X1,Y1,X2,Y2 ROW ROW_HEIGHT
+//                          whether row ROW of a list below the first code cell shows CODE, as
+//                          the locators print their rows
 //
 // The locators' log lines go to the log, as in the program ("log" prints them).
 
@@ -22,8 +34,11 @@
 
 #include "base/errors.h"
 #include "base/number_parse.h"
+#include "base/number_text.h"
 #include "base/text.h"
+#include "capture/jietu_data1.h"
 #include "capture/jietu_zhongjie.h"
+#include "capture/point_data.h"
 #include "capture/point_data2.h"
 #include "capture/point_zhongjie.h"
 #include "form/tick.h"
@@ -118,8 +133,63 @@ void read(Session& s, const std::vector<std::string>& args) {
   s.out << '"' << capture::jietu_zhongjie::jie_num(s.form, window, rect, args[2], config) << "\"\n";
 }
 
-const bool registered = script::register_command("locate holdings", locate_holdings) &&
-                        script::register_command("locate orders", locate_orders) &&
-                        script::register_command("read", read);
+// The settings words from `from` on, or `fallback` when there are none.
+std::string settings_of(const std::vector<std::string>& args, std::size_t from,
+                        const std::string& fallback) {
+  return args.size() > from ? base::join({args.begin() + static_cast<long>(from), args.end()}, " ")
+                            : fallback;
+}
+
+void shibie_chengben(Session& s, const std::vector<std::string>& args) {
+  if (args.size() < 2)
+    throw UsageError("usage: call shibie_chengben WINDOW X1,Y1,X2,Y2 [SETTINGS...]");
+  const double price = capture::jietu_data1::shibie_chengben(
+      s.form, script::handle_of(s, args[0]), script::rectangle_of(args[1]), "script_chengben",
+      settings_of(args, 2, capture::kPriceConfig));
+  s.out << base::num_text(price) << '\n';
+}
+
+void shibie_fukui(Session& s, const std::vector<std::string>& args) {
+  if (args.size() < 2)
+    throw UsageError("usage: call shibie_fukui WINDOW X1,Y1,X2,Y2 [SETTINGS...]");
+  const auto text = capture::jietu_data1::shibie_fukui(
+      s.form, script::handle_of(s, args[0]), script::rectangle_of(args[1]), "script_fukui",
+      settings_of(args, 2, capture::kPriceConfig));
+  s.out << (text ? '"' + *text + '"' : "not read") << '\n';
+}
+
+void jie_sellkeyong(Session& s, const std::vector<std::string>& args) {
+  if (args.size() != 3) {
+    throw UsageError("usage: call jie_sellkeyong WINDOW X1,Y1,X2,Y2 DX1,DY1,DX2,DY2");
+  }
+  const auto sellable = capture::jietu_zhongjie::jie_sellkeyong(
+      s.form, script::handle_of(s, args[0]), script::rectangle_of(args[1]),
+      script::rectangle_of(args[2]), "script_sellkeyong");
+  s.out << (sellable ? std::to_string(*sellable) : "not read") << '\n';
+}
+
+void weituo_codepoint_single2(Session& s, const std::vector<std::string>& args) {
+  if (args.size() != 5) {
+    throw UsageError("usage: call weituo_codepoint_single2 WINDOW CODE X1,Y1,X2,Y2 ROW ROW_HEIGHT");
+  }
+  const capture::Rectangle first = script::rectangle_of(args[2]);
+  const int row = static_cast<int>(script::whole_number(args[3]));
+  const int height = static_cast<int>(script::whole_number(args[4]));
+  if (row < 0 || height <= 0)
+    throw UsageError("not a row and a row height: " + args[3] + " " + args[4]);
+  const auto rows = capture::point_data::weituo_codepoint_single2(
+      s.form, script::handle_of(s, args[0]), args[1], first, row, height, kCodeCellConfig,
+      args[1] + "_script_row" + args[3]);
+  print_rows(s, rows, first[1], height);
+}
+
+const bool registered =
+    script::register_command("locate holdings", locate_holdings) &&
+    script::register_command("locate orders", locate_orders) &&
+    script::register_command("read", read) &&
+    script::register_command("call shibie_chengben", shibie_chengben) &&
+    script::register_command("call shibie_fukui", shibie_fukui) &&
+    script::register_command("call jie_sellkeyong", jie_sellkeyong) &&
+    script::register_command("call weituo_codepoint_single2", weituo_codepoint_single2);
 
 }  // namespace

@@ -8,6 +8,10 @@
 //                                        checks its submission
 //   call xiadanbuy_memory|xiadansell_memory PRICE QUANTITY
 //                                        the A-share entry with the amount snapshot
+//   call buy_static2_memory|sell_static2_memory PRICE QUANTITY BEFORE TOTAL_BEFORE
+//                                        the shorter submission check of an A-share order of
+//                                        the form's code, given the max-buy (sell: sellable)
+//                                        figure and the code's total before its entry
 //   call zongorder                       the pending order: "CODE PRICE QUANTITY AMOUNT B|S
 //                                        TOTAL_BEFORE", or "empty"
 //   call buychaoshi_t|sellchaoshi_t [WAIT]
@@ -33,12 +37,14 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "base/rounding.h"
 #include "base/text.h"
 #include "form/tick.h"
 #include "orders/chedan_data2.h"
 #include "orders/chedan_zhongjie.h"
 #include "orders/huasheng.h"
 #include "orders/xiadan_data1.h"
+#include "orders/xiadan_data2.h"
 #include "orders/xiadan_zhongjie.h"
 #include "session.h"
 
@@ -76,6 +82,19 @@ Command memory_command(const char* usage, const std::string& fangxiang, Enter en
                          enter(form, form::Tick::chuangkou.get(), buy ? form.edit1 : form.edit3,
                                buy ? form.edit2 : form.edit4, code, price, quantity, direction);
                        });
+}
+
+// The shorter check `check` of an order the words give.
+template <typename Check>
+Command static2_memory_command(const char* usage, const char* fangxiang, Check check) {
+  return [usage, fangxiang, check](Session& s, const std::vector<std::string>& args) {
+    need(args, 4, usage);
+    const double price = decimal_number(args[0]);
+    const long long quantity = whole_number(args[1]);
+    const double amount = base::round_exact(static_cast<double>(quantity) * price, 2);
+    (orders::xiadan_data2().*check)(s.form, s.form.code.get(), price, quantity, amount, fangxiang,
+                                    decimal_number(args[2]), whole_number(args[3]));
+  };
 }
 
 void zongorder(Session& s, const std::vector<std::string>&) {
@@ -185,6 +204,7 @@ const auto memory_entry = [](auto member) {
 };
 
 using orders::xiadan_data1;
+using orders::xiadan_data2;
 using orders::xiadan_zhongjie;
 
 const bool registered =
@@ -202,6 +222,14 @@ const bool registered =
     register_command("call xiadansell_memory",
                      memory_command("call xiadansell_memory PRICE QUANTITY", "S",
                                     memory_entry(&xiadan_data1::xiadansell_memory))) &&
+    register_command(
+        "call buy_static2_memory",
+        static2_memory_command("call buy_static2_memory PRICE QUANTITY BEFORE TOTAL_BEFORE", "B",
+                               &xiadan_data2::buy_static2_memory)) &&
+    register_command(
+        "call sell_static2_memory",
+        static2_memory_command("call sell_static2_memory PRICE QUANTITY BEFORE TOTAL_BEFORE", "S",
+                               &xiadan_data2::sell_static2_memory)) &&
     register_command("call zongorder", zongorder) &&
     register_command("call buychaoshi_t",
                      [](Session& s, const std::vector<std::string>& a) { chaoshi(s, a, true); }) &&

@@ -9,6 +9,10 @@
 //   call pankou_askbid2 WINDOW X1,Y1,X2,Y2 X1,Y1,X2,Y2
 //                                   the ask and bid read from two rectangles of WINDOW (a
 //                                   handle or a handle name on the form): "ASK BID"
+//   call pankou_askbid WINDOW X1,Y1,X2,Y2 X1,Y1,X2,Y2
+//                                   the screen quote from those two rectangles: ask and bid,
+//                                   the last price and the offset prices where the market
+//                                   shows them ("print ask1", "print nowprice_txt")
 //   call pankou_s1b12 WINDOW        reads and shows ask, bid and mid price from the rectangle
 //                                   in x1, y1, x2, y2 and its shift x_pianyi, y_pianyi
 //   call read_lastjiage             the last line of the code's order record, between quotes
@@ -29,6 +33,7 @@
 
 #include "base/number_text.h"
 #include "manual/jijia_data1.h"
+#include "quotes/pankou_data1.h"
 #include "quotes/pankou_data2.h"
 #include "session.h"
 #include "settings/save_zhongjie.h"
@@ -41,6 +46,8 @@ namespace {
 using script::need;
 using script::Session;
 using script::UsageError;
+
+const std::string kPriceSettings = "--psm 6 --oem 3 -c tessedit_char_whitelist=0123456789.";
 
 std::string direction(const std::vector<std::string>& args, const char* usage) {
   need(args, 1, usage);
@@ -69,11 +76,17 @@ void shangyibi1(Session& s, const std::vector<std::string>&) {
 
 void pankou_askbid2(Session& s, const std::vector<std::string>& args) {
   need(args, 3, "call pankou_askbid2 WINDOW X1,Y1,X2,Y2 X1,Y1,X2,Y2");
-  const std::string config = "--psm 6 --oem 3 -c tessedit_char_whitelist=0123456789.";
   const auto [ask, bid] = quotes::pankou_data2().pankou_askbid2(
       s.form, script::handle_of(s, args[0]), script::rectangle_of(args[1]),
-      script::rectangle_of(args[2]), config, config, "script_ask", "script_bid");
+      script::rectangle_of(args[2]), kPriceSettings, kPriceSettings, "script_ask", "script_bid");
   s.out << base::num_text(ask) << ' ' << base::num_text(bid) << '\n';
+}
+
+void pankou_askbid(Session& s, const std::vector<std::string>& args) {
+  need(args, 3, "call pankou_askbid WINDOW X1,Y1,X2,Y2 X1,Y1,X2,Y2");
+  quotes::pankou_data1().pankou_askbid(s.form, script::handle_of(s, args[0]),
+                                       script::rectangle_of(args[1]), script::rectangle_of(args[2]),
+                                       kPriceSettings, kPriceSettings, "script_ask", "script_bid");
 }
 
 void pankou_s1b12(Session& s, const std::vector<std::string>& args) {
@@ -142,6 +155,7 @@ const bool registered = script::register_command("call gaokai_jiage", &gaokai_ji
                         script::register_command("call gaokai_juli", &gaokai_juli) &&
                         script::register_command("call shangyibi1", &shangyibi1) &&
                         script::register_command("call pankou_askbid2", &pankou_askbid2) &&
+                        script::register_command("call pankou_askbid", &pankou_askbid) &&
                         script::register_command("call pankou_s1b12", &pankou_s1b12) &&
                         script::register_command("call read_lastjiage", &read_lastjiage) &&
                         script::register_command("call init_point", &init_point) &&
