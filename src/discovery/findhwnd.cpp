@@ -109,6 +109,20 @@ std::string handle_list_text(const std::vector<Handle>& handles) {
   return text + "]";
 }
 
+std::vector<Handle> fill_tip_dialogs(form::Form& form) {
+  auto& windows = form.platform.windows();
+  Findhwnd find;
+  std::vector<Handle> found;
+  for (const Handle h : find.desk_list_jubin(form)) {
+    const auto rect = windows.window_rect(h);
+    if (rect && rect->width() == 454 && rect->height() == 242 &&
+        windows.class_name(h) == "#32770") {
+      found.push_back(h);
+    }
+  }
+  return found;
+}
+
 Handle confirm_dialog(form::Form& form) {
   Findhwnd find;
   const auto dialogs =

@@ -65,6 +65,10 @@ class Findhwnd {
 // pixels on the desktop; 0 when there is none.
 platform::Handle confirm_dialog(form::Form& form);
 
+// The fill-tip dialogs: every window of class "#32770" of 454 by 242 pixels on the desktop,
+// whatever its caption and handle.
+std::vector<platform::Handle> fill_tip_dialogs(form::Form& form);
+
 // A handle list as the log shows it: "[65540, 65541]", "[]".
 std::string handle_list_text(const std::vector<platform::Handle>& handles);
 

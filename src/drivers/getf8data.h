@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drivers/input_value.h"
@@ -8,6 +9,18 @@
 #include "platform/handle.h"
 
 namespace drivers {
+
+// The record the older entry takes its values from.
+struct OlderTick {
+  std::string code;
+  InputValue price;        // the buy price
+  InputValue basexianjia;  // the sell price, and the price of every order record
+  InputValue exebuynum;
+  InputValue exesellnum;
+};
+
+// The older entry's order record: its fields, keys and texts, in order.
+using OrderRecordFields = std::vector<std::pair<std::string, std::string>>;
 
 // The A-share client's input driver: everything goes by window messages to the client's
 // controls and by the clipboard.
@@ -39,6 +52,24 @@ class GetF8data {
   // Clicks [x, y] of a control whose handle is above 10000.
   void tongyong_click(form::Form& form, platform::Handle pankou_jubin,
                       const std::vector<int>& click_bid1_point);
+
+  // The older entry and clicks, which nothing in the program calls. dijiao_buy and dijiao_sell
+  // paste the code, the price and the quantity (a whole number) one after the other into the
+  // one control, 0.03 s after each; buy and sell do so with a record's values and give the
+  // order record, timed by the local time of day in seconds.
+  void dijiao_buy(form::Form& form, platform::Handle jubin, const std::string& code,
+                  const InputValue& price, const InputValue& num);
+  void dijiao_sell(form::Form& form, platform::Handle jubin, const std::string& code,
+                   const InputValue& price, const InputValue& num);
+  OrderRecordFields buy(form::Form& form, platform::Handle jubin, const OlderTick& tick);
+  OrderRecordFields sell(form::Form& form, platform::Handle jubin, const OlderTick& tick);
+  // Unless the control is in front already: brings it there and clicks the sell selector
+  // (132, 50), or the buy selector (50, 50), then 0.07 s.
+  void click_sellchu(form::Form& form, platform::Handle jubin);
+  void click_buyru(form::Form& form, platform::Handle jubin);
+  // When exactly one fill-tip dialog is up: brings it to the front, clicks its button (231, 216)
+  // and presses Enter in it, then 0.005 s.
+  void yichengjiao_tips(form::Form& form, const std::vector<platform::Handle>& dialogs);
 };
 
 }  // namespace drivers

@@ -82,8 +82,12 @@ bool InputRun::exists(Handle window) {
 
 bool InputRun::bring_to_front(Handle window) {
   if (failed_) return false;
+  return platform_.windows().foreground_window() == window || switch_to_front(window);
+}
+
+bool InputRun::switch_to_front(Handle window) {
+  if (failed_) return false;
   auto& windows = platform_.windows();
-  if (windows.foreground_window() == window) return true;
   if (!platform_.shell().send_keys("%")) return fail("SendKeys失败");
   if (!windows.set_foreground_window(window)) {
     return fail("窗口" + std::to_string(window) + "不能置前");

@@ -45,9 +45,10 @@ class InputRun {
 
   // The window exists (its rectangle can be read).
   bool exists(platform::Handle window);
-  // Unless the window is in front already: one Alt tap, the foreground switch and WM_ACTIVATE
-  // to it.
+  // Unless the window is in front already: switch_to_front.
   bool bring_to_front(platform::Handle window);
+  // One Alt tap, the foreground switch and WM_ACTIVATE to the window.
+  bool switch_to_front(platform::Handle window);
   // The window must be in front right before global key events, which go to whatever window
   // is; otherwise the run stops.
   bool in_front(platform::Handle window);

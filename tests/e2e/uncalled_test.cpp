@@ -108,6 +108,56 @@ TEST_F(Uncalled, SetForegroundTapsAltOnlyForAWindowNotInFront) {
                                       "panel_trade " + handles.at("panel_trade")}));
 }
 
+TEST_F(Uncalled, OlderEntryPastesCodePriceAndQuantityIntoOneControl) {
+  const auto out = run(kFirstClient +
+                       "call dijiao_buy edit1 600000 9.9 300\n"
+                       "call GetF8data.sell edit3 600000 9.9 10.05 300 200\n"
+                       "call dijiao_sell edit4 600000 10.05 2x\n"
+                       "sim text edit1\nsim text edit3\nsim text edit4\nlog\n");
+  ASSERT_EQ(out.size(), 5u);
+  // The order record is timed by the local time of day, which the test does not fix.
+  EXPECT_EQ(out[0].rfind("委托时间=", 0), 0u) << out[0];
+  EXPECT_EQ(out[0].substr(out[0].find(' ') + 1),
+            "证券代码=600000 操作=卖出 委托数量=200 委托价格=10.05");
+  EXPECT_EQ(std::vector<std::string>(out.begin() + 1, out.end()),
+            (std::vector<std::string>{"6000009.9300", "60000010.05200", "",
+                                      "GetF8data.dijiao_sell,数量不是整数:2x"}));
+}
+
+TEST_F(Uncalled, OlderSelectorClickOnlyForAWindowNotInFront) {
+  const auto out = run(kFirstClient +
+                       "sim front chicang_biaoge\nsim trace clear\n"
+                       "call click_sellchu panel_trade\ncall click_buyru panel_trade\nsim trace\n"
+                       "sim handles\n");
+  const std::string panel = handles_in(out).at("panel_trade");
+  ASSERT_GE(out.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 6),
+            (std::vector<std::string>{"sendkeys %", "foreground " + panel,
+                                      "send " + panel + " WM_ACTIVATE 1 0",
+                                      "send " + panel + " WM_LBUTTONDOWN 1 (132,50)",
+                                      "send " + panel + " WM_LBUTTONUP 1 (132,50)", "sleep 0.07"}));
+  EXPECT_EQ(out[6].rfind("panel_trade ", 0), 0u) << "the buy selector was clicked too";
+}
+
+TEST_F(Uncalled, FillTipIsAnsweredOnlyWhenExactlyOneIsUp) {
+  const auto out = run(kFirstClient +
+                       "sim trace clear\ncall yichengjiao_tips\nsim trace\n"
+                       "sim window #32770 454 242 tip\nsim trace clear\ncall yichengjiao_tips\n"
+                       "sim trace\nsim window #32770 454 242\nsim trace clear\n"
+                       "call yichengjiao_tips\nsim trace\n");
+  ASSERT_EQ(out.size(), 10u);
+  const std::string tip = out[0];
+  EXPECT_EQ(
+      std::vector<std::string>(out.begin() + 1, out.begin() + 9),
+      (std::vector<std::string>{
+          "sendkeys %", "foreground " + tip, "send " + tip + " WM_ACTIVATE 1 0",
+          "post " + tip + " WM_LBUTTONDOWN 1 (231,216)",
+          "post " + tip + " WM_LBUTTONUP 1 (231,216)", "post " + tip + " WM_KEYDOWN VK_RETURN 0",
+          "post " + tip + " WM_KEYUP VK_RETURN 0", "sleep 0.005"}));
+  // The second tip's handle, and no call after it.
+  EXPECT_NE(out[9], tip);
+}
+
 TEST_F(Uncalled, OlderLookupTakesItsSizesFromFieldsTheWindowDoesNotHave) {
   const auto out = run("sim vizezaz 10 2560_1440\ncall helper_data1.bugudinsize\nlog\n");
   EXPECT_EQ(out,
