@@ -20,6 +20,8 @@ std::optional<std::string> ocr_run(form::Form& form, const CaptureFile& shot,
   return std::move(reading.text);
 }
 
+const std::string kRefused = "jietu_data1.shibie_num2, 句柄为空";
+
 }  // namespace
 
 std::string remove_line_feeds(std::string text) {
@@ -52,9 +54,7 @@ std::optional<std::string> jietu_data1::shibie_text(form::Form& form, platform::
                                                     const Rectangle& point,
                                                     const std::string& picname,
                                                     const std::string& config) {
-  if (!handle_passes(form, jubin, HandleTest::not_zero, "jietu_data1.shibie_num2, 句柄为空")) {
-    return std::nullopt;
-  }
+  if (!handle_passes(form, jubin, HandleTest::not_zero, kRefused)) return std::nullopt;
   const auto shot = jietu_data2::winShot(form, jubin, point, picname);
   if (!shot) {
     form.log("jietu_data1.shibie_num2, 图片路径不存在");

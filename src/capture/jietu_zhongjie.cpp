@@ -51,22 +51,22 @@ double price(form::Form& form, const std::string& who, const std::string& text,
   return rounded;
 }
 
-}  // namespace
+const std::string kRefused = "jietu_zhongjie.jie_num,  句柄为空";
 
-std::string jietu_zhongjie::jie_num(form::Form& form, platform::Handle jubin,
-                                    const Rectangle& wupianyi_point, const std::string& picname,
-                                    const std::string& config) {
-  return jie_text(form, jubin, wupianyi_point, picname, config).value_or("");
-}
+}  // namespace
 
 std::optional<std::string> jietu_zhongjie::jie_text(form::Form& form, platform::Handle jubin,
                                                     const Rectangle& wupianyi_point,
                                                     const std::string& picname,
                                                     const std::string& config) {
-  if (!handle_passes(form, jubin, HandleTest::above_control, "jietu_zhongjie.jie_num,  句柄为空")) {
-    return std::nullopt;
-  }
+  if (!handle_passes(form, jubin, HandleTest::above_control, kRefused)) return std::nullopt;
   return jietu_data1::shibie_text(form, jubin, wupianyi_point, picname, config);
+}
+
+std::string jietu_zhongjie::jie_num(form::Form& form, platform::Handle jubin,
+                                    const Rectangle& wupianyi_point, const std::string& picname,
+                                    const std::string& config) {
+  return jie_text(form, jubin, wupianyi_point, picname, config).value_or("");
 }
 
 std::optional<long long> jietu_zhongjie::jie_zonggu(form::Form& form, platform::Handle jubin,

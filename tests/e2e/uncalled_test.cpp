@@ -37,6 +37,13 @@ std::map<std::string, std::string> handles_in(const std::vector<std::string>& ou
   return handles;
 }
 
+// A trace line of a message sent or posted to `window`, from the line without the handle:
+// "send WM_ACTIVATE 1 0" gives "send 65554 WM_ACTIVATE 1 0"; other lines stay.
+std::string to_window(const std::string& line, const std::string& window) {
+  if (line.rfind("send ", 0) != 0 && line.rfind("post ", 0) != 0) return line;
+  return line.substr(0, 5) + window + line.substr(4);
+}
+
 class Uncalled : public e2e::DriverTest {
  protected:
   // The output lines after the client's start line.
@@ -94,18 +101,30 @@ TEST_F(Uncalled, EnterGoesToTheConfirmationDialogOnlyWhenThereIsOne) {
                                       "post " + dialog + " WM_KEYUP VK_RETURN 0"}));
 }
 
-TEST_F(Uncalled, SetForegroundTapsAltOnlyForAWindowNotInFront) {
-  const auto out = run(kFirstClient +
-                       "sim front chicang_biaoge\nsim trace clear\n"
-                       "call setForeground panel_trade\ncall setForeground panel_trade\nsim trace\n"
-                       "sim handles\n");
-  const auto handles = handles_in(out);
-  ASSERT_TRUE(handles.contains("panel_trade"));
-  // The second call finds the panel in front: the trace ends where the handles begin.
-  ASSERT_GE(out.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 3),
-            (std::vector<std::string>{"sendkeys %", "foreground " + handles.at("panel_trade"),
-                                      "panel_trade " + handles.at("panel_trade")}));
+TEST_F(Uncalled, ForegroundSwitchesTapAltOnlyForAWindowNotInFront) {
+  // Each pair of calls meets the panel behind the holdings list first, then in front: only the
+  // first switches, and the selector click follows the switch.
+  struct Case {
+    const char* calls;
+    std::vector<std::string> after_switch;  // messages without the panel's handle
+  };
+  const Case cases[] = {
+      {"call setForeground panel_trade\ncall setForeground panel_trade\n", {}},
+      {"call click_sellchu panel_trade\ncall click_buyru panel_trade\n",
+       {"send WM_ACTIVATE 1 0", "send WM_LBUTTONDOWN 1 (132,50)", "send WM_LBUTTONUP 1 (132,50)",
+        "sleep 0.07"}},
+  };
+  for (const Case& c : cases) {
+    const auto out = run(kFirstClient + "sim front chicang_biaoge\nsim trace clear\n" + c.calls +
+                         "sim trace\nsim handles\n");
+    const std::string panel = handles_in(out).at("panel_trade");
+    std::vector<std::string> expected = {"sendkeys %", "foreground " + panel};
+    for (const auto& line : c.after_switch) expected.push_back(to_window(line, panel));
+    expected.push_back("panel_trade " + panel);  // the handles follow the trace
+    ASSERT_GE(out.size(), expected.size()) << c.calls;
+    EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected)
+        << c.calls;
+  }
 }
 
 TEST_F(Uncalled, OlderEntryPastesCodePriceAndQuantityIntoOneControl) {
@@ -122,21 +141,6 @@ TEST_F(Uncalled, OlderEntryPastesCodePriceAndQuantityIntoOneControl) {
   EXPECT_EQ(std::vector<std::string>(out.begin() + 1, out.end()),
             (std::vector<std::string>{"6000009.9300", "60000010.05200", "",
                                       "GetF8data.dijiao_sell,数量不是整数:2x"}));
-}
-
-TEST_F(Uncalled, OlderSelectorClickOnlyForAWindowNotInFront) {
-  const auto out = run(kFirstClient +
-                       "sim front chicang_biaoge\nsim trace clear\n"
-                       "call click_sellchu panel_trade\ncall click_buyru panel_trade\nsim trace\n"
-                       "sim handles\n");
-  const std::string panel = handles_in(out).at("panel_trade");
-  ASSERT_GE(out.size(), 6u);
-  EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 6),
-            (std::vector<std::string>{"sendkeys %", "foreground " + panel,
-                                      "send " + panel + " WM_ACTIVATE 1 0",
-                                      "send " + panel + " WM_LBUTTONDOWN 1 (132,50)",
-                                      "send " + panel + " WM_LBUTTONUP 1 (132,50)", "sleep 0.07"}));
-  EXPECT_EQ(out[6].rfind("panel_trade ", 0), 0u) << "the buy selector was clicked too";
 }
 
 TEST_F(Uncalled, FillTipIsAnsweredOnlyWhenExactlyOneIsUp) {

@@ -133,28 +133,34 @@ void read(Session& s, const std::vector<std::string>& args) {
   s.out << '"' << capture::jietu_zhongjie::jie_num(s.form, window, rect, args[2], config) << "\"\n";
 }
 
-// The settings words from `from` on, or `fallback` when there are none.
-std::string settings_of(const std::vector<std::string>& args, std::size_t from,
-                        const std::string& fallback) {
-  return args.size() > from ? base::join({args.begin() + static_cast<long>(from), args.end()}, " ")
-                            : fallback;
+// What a reader is handed: "WINDOW X1,Y1,X2,Y2 [SETTINGS...]", settings defaulting to digits
+// and the point.
+struct ReaderCall {
+  platform::Handle window;
+  capture::Rectangle rect;
+  std::string settings;
+};
+
+ReaderCall reader_call(Session& s, const std::vector<std::string>& args, const char* command) {
+  if (args.size() < 2) {
+    throw UsageError(std::string("usage: ") + command + " WINDOW X1,Y1,X2,Y2 [SETTINGS...]");
+  }
+  return {
+      script::handle_of(s, args[0]), script::rectangle_of(args[1]),
+      args.size() > 2 ? base::join({args.begin() + 2, args.end()}, " ") : capture::kPriceConfig};
 }
 
 void shibie_chengben(Session& s, const std::vector<std::string>& args) {
-  if (args.size() < 2)
-    throw UsageError("usage: call shibie_chengben WINDOW X1,Y1,X2,Y2 [SETTINGS...]");
-  const double price = capture::jietu_data1::shibie_chengben(
-      s.form, script::handle_of(s, args[0]), script::rectangle_of(args[1]), "script_chengben",
-      settings_of(args, 2, capture::kPriceConfig));
-  s.out << base::num_text(price) << '\n';
+  const ReaderCall c = reader_call(s, args, "call shibie_chengben");
+  s.out << base::num_text(capture::jietu_data1::shibie_chengben(s.form, c.window, c.rect,
+                                                                "script_chengben", c.settings))
+        << '\n';
 }
 
 void shibie_fukui(Session& s, const std::vector<std::string>& args) {
-  if (args.size() < 2)
-    throw UsageError("usage: call shibie_fukui WINDOW X1,Y1,X2,Y2 [SETTINGS...]");
-  const auto text = capture::jietu_data1::shibie_fukui(
-      s.form, script::handle_of(s, args[0]), script::rectangle_of(args[1]), "script_fukui",
-      settings_of(args, 2, capture::kPriceConfig));
+  const ReaderCall c = reader_call(s, args, "call shibie_fukui");
+  const auto text =
+      capture::jietu_data1::shibie_fukui(s.form, c.window, c.rect, "script_fukui", c.settings);
   s.out << (text ? '"' + *text + '"' : "not read") << '\n';
 }
 
