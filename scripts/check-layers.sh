@@ -10,7 +10,7 @@ declare -A uses
 while read -r folder rest; do
   [ -n "$folder" ] || continue
   uses[$folder]="$rest"
-done < <(sed -n '/<!-- layers -->/,/<!-- \/layers -->/p' README.md | grep -v '<!--' | sed 's/^ *//')
+done < <(sed -n '/<!-- layers -->/,/<!-- \/layers -->/p' docs/DEVELOPING.md | grep -v '<!--' | sed 's/^ *//')
 
 if [ ${#uses[@]} -eq 0 ]; then
   echo "check-layers: no layer graph in README.md" >&2

@@ -2,7 +2,7 @@
 # Makes docs/window.png: the window trading on the demo. Builds the program, starts it on a
 # virtual display (Xvfb), clicks 查仓位, 网格设置 and 自动交易 as a user would, and takes the
 # window after start, after 查仓位 and while automatic trading runs (build/screenshots/); the
-# last becomes docs/window.png once the net position shows a booked fill.
+# last becomes docs/window.png once the net position shows fills booked both ways.
 #
 #   bash scripts/screenshot.sh [SECONDS]   waits up to SECONDS (300) of trading for a fill
 set -euo pipefail
@@ -53,15 +53,20 @@ shoot query
 click 344 159 1 # 网格设置
 click 40 159 1  # 自动交易
 
-# Trading goes on until a fill is booked: the net position 净仓 (read by OCR of its field) is
-# no longer 0, so the picture shows the grid after a booked fill.
+# Trading goes on until the grid has sold and bought: the net position 净仓 (read by OCR of its
+# field) has moved down and then up, or up and then down, so the picture shows fills booked
+# both ways.
 net=0
+low=0
+high=0
 for _ in $(seq $((most / 5))); do
   sleep 5
-  shoot trading
   net="$(import -window "${window}" -crop 56x22+629+90 +repage -resize 300% png:- |
     tesseract stdin - --psm 7 -c tessedit_char_whitelist=-0123456789 2>/dev/null | tr -d '[:space:]')"
-  [ -n "${net}" ] && [ "${net}" != 0 ] && break
+  [[ "${net}" =~ ^-?[0-9]+$ ]] || continue
+  if ((net < low)); then low=${net}; fi
+  if ((net > high)); then high=${net}; fi
+  if ((low < 0 && net > low)) || ((high > 0 && net < high)); then break; fi
 done
 sleep 1
 shoot trading
