@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that every include between folders of src/ and app/ follows the layer graph written in
-# the README's layout section (between the "layers" markers). Each line there names a folder and
+# docs/DEVELOPING.md's layout section (between the "layers" markers). Each line there names a folder and
 # every folder it uses, lowest layers first: a folder may include its own headers and those of
 # the folders on its own line, nothing else (not those that its folders use in turn), and may
 # name only folders on earlier lines, so that the graph has no cycle.
@@ -14,15 +14,15 @@ while read -r folder rest; do
   [ -n "$folder" ] || continue
   for used in $rest; do
     if [ -z "${uses[$used]+set}" ]; then
-      echo "check-layers: README.md: $folder uses $used, which is not on an earlier line"
+      echo "check-layers: docs/DEVELOPING.md: $folder uses $used, which is not on an earlier line"
       status=1
     fi
   done
   uses[$folder]="$rest"
-done < <(sed -n '/<!-- layers -->/,/<!-- \/layers -->/p' README.md | grep -v '<!--' | sed 's/^ *//')
+done < <(sed -n '/<!-- layers -->/,/<!-- \/layers -->/p' docs/DEVELOPING.md | grep -v '<!--' | sed 's/^ *//')
 
 if [ ${#uses[@]} -eq 0 ]; then
-  echo "check-layers: no layer graph in README.md" >&2
+  echo "check-layers: no layer graph in docs/DEVELOPING.md" >&2
   exit 1
 fi
 

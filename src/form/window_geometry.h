@@ -22,4 +22,10 @@ class WindowGeometry : public Widget {
   Rect rect_;
 };
 
+// Where a window asked to stand at `wanted` goes on a screen whose free area (without task bars
+// and docks) is `available`: where it was asked, when it fits there whole; else moved just far
+// enough to lie inside, and to the area's top left corner when it is larger than the area.
+WindowGeometry::Rect fit_inside(const WindowGeometry::Rect& wanted,
+                                const WindowGeometry::Rect& available);
+
 }  // namespace form

@@ -1,5 +1,7 @@
 #include "gui/widget_mirror.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -64,7 +66,11 @@ bool mirror_header(const std::string& label, QTableWidget& view, int col) {
 void mirror(const form::LineEdit& model, QLineEdit& view) {
   const QSignalBlocker block(view);
   const QString text = qt(model.text());
-  if (view.text() != text) view.setText(text);
+  if (view.text() != text) {
+    view.setText(text);
+    // A text too long for the field shows its start, where a sign stands, and loses its end.
+    if (!view.hasFocus()) view.setCursorPosition(0);
+  }
   mirror_enabled(model, view);
 }
 
@@ -145,11 +151,24 @@ void WindowMirror::operator()(const form::WindowGeometry& model, QWidget& window
   if (rect.width <= 0 || rect.height <= 0) return;
   const bool moved = !applied_ || applied_->x != rect.x || applied_->y != rect.y;
   if (moved) {
-    window.setGeometry(rect.x, rect.y, rect.width, rect.height);
+    place(window, rect);
   } else if (applied_->width != rect.width || applied_->height != rect.height) {
-    window.resize(rect.width, rect.height);
+    // A window grown past the screen's edge where the user left it comes back inside.
+    const QRect now = window.geometry();
+    place(window, {now.x(), now.y(), rect.width, rect.height});
   }
   applied_ = rect;
+}
+
+void WindowMirror::place(QWidget& window, const form::WindowGeometry::Rect& wanted) {
+  form::WindowGeometry::Rect available{};
+  if (const QScreen* screen =
+          window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    available = {area.x(), area.y(), area.width(), area.height()};
+  }
+  const auto placed = form::fit_inside(wanted, available);
+  window.setGeometry(placed.x, placed.y, placed.width, placed.height);
 }
 
 }  // namespace gui

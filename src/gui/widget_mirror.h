@@ -34,13 +34,16 @@ class LogMirror {
   bool synced_ = false;
 };
 
-// The window follows the model's position and client size. It remembers what it applied, so a
-// model change of the size alone leaves a window the user has moved where it is.
+// The window follows the model's position and client size, moved just inside the free area of
+// its screen where it would stand partly outside. It remembers what it applied, so a model
+// change of the size alone leaves a window the user has moved where it is.
 class WindowMirror {
  public:
   void operator()(const form::WindowGeometry& model, QWidget& window);
 
  private:
+  static void place(QWidget& window, const form::WindowGeometry::Rect& wanted);
+
   std::optional<form::WindowGeometry::Rect> applied_;
 };
 

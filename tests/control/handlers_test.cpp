@@ -159,7 +159,7 @@ TEST(CheckAndButtonHandlers, ActOnlyOnAUsersClick) {
   EXPECT_EQ(ui.window.rect().height, 564);
   ui.wangge_shezhi_btn.click();
   EXPECT_EQ(ui.wangge_shezhi_btn.text(), "网格设置");
-  EXPECT_EQ(ui.window.rect(), (form::WindowGeometry::Rect{1000, 26, 608, 417}));
+  EXPECT_EQ(ui.window.rect(), (form::WindowGeometry::Rect{1000, 26, 690, 417}));
 }
 
 TEST(LotList, IsBuiltFromTheLotTextsAndResetsTheGridPosition) {

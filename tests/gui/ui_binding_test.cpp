@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -120,7 +121,7 @@ TEST_F(Binding, ChangesMadeOnAWorkerReachTheWidgetsOnTheGuiThread) {
     ui.lan_tb.setItem(1, 1, "-1.26_100");
     ui.point_tb.setItem(0, 0, "底仓框2560*1440");
     ui.messbox.append("第一行");
-    ui.window.setGeometry(1000, 26, 608, 417);
+    ui.window.setGeometry(100, 26, 690, 417);
   });
   // Nothing is touched off the GUI thread: the copies wait for the event loop.
   EXPECT_EQ(view<QLineEdit>("jijia_txt").text(), "");
@@ -144,7 +145,7 @@ TEST_F(Binding, ChangesMadeOnAWorkerReachTheWidgetsOnTheGuiThread) {
   EXPECT_EQ(point.horizontalHeaderItem(3)->text(), "行高");
   EXPECT_EQ(point.item(0, 0)->text(), "底仓框2560*1440");
   EXPECT_EQ(view<QTextEdit>("messbox").toPlainText(), "第一行");
-  EXPECT_EQ(window->geometry(), QRect(1000, 26, 608, 417));
+  EXPECT_EQ(window->geometry(), QRect(100, 26, 690, 417));
 }
 
 TEST_F(Binding, ManyWorkersEndWithTheWidgetShowingTheModel) {
@@ -289,14 +290,35 @@ TEST_F(Binding, AnErrorBehindAUserActionIsLoggedAndGoesNoFurther) {
   EXPECT_EQ(ui.messbox.lines().back(), "fristquery,could not convert 'x'");
 }
 
+// A value the program sets shows from its start, so a minus sign is never the part scrolled away.
+TEST_F(Binding, AFieldSetByTheProgramShowsTheStartOfItsText) {
+  on_worker([&] { ui.minute1_speed.setText("-0.123456789012345"); });
+  settle();
+  EXPECT_EQ(view<QLineEdit>("minute1_speed").cursorPosition(), 0);
+}
+
+// The offscreen screen is 800 by 600 pixels.
 TEST_F(Binding, TheWindowKeepsThePlaceTheUserMovedItToWhenOnlyItsSizeChanges) {
-  ui.window.setGeometry(1000, 26, 608, 417);
+  ui.window.setGeometry(100, 26, 690, 417);
   settle();
-  EXPECT_EQ(window->geometry(), QRect(1000, 26, 608, 417));
-  window->setGeometry(300, 200, 608, 417);
-  ui.window.resize(608, 540);
+  EXPECT_EQ(window->geometry(), QRect(100, 26, 690, 417));
+  window->setGeometry(30, 20, 690, 417);
+  ui.window.resize(690, 564);
   settle();
-  EXPECT_EQ(window->geometry(), QRect(300, 200, 608, 540));
+  EXPECT_EQ(window->geometry(), QRect(30, 20, 690, 564));
+}
+
+// A window placed or grown past the screen's edge is moved just inside it, no farther.
+TEST_F(Binding, TheWindowIsMovedJustInsideTheScreen) {
+  const QRect screen = window->screen()->availableGeometry();
+  ASSERT_EQ(screen, QRect(0, 0, 800, 600)) << "the offscreen platform's screen";
+  ui.window.setGeometry(1000, 26, 690, 417);
+  settle();
+  EXPECT_EQ(window->geometry(), QRect(110, 26, 690, 417));
+  window->setGeometry(50, 100, 690, 417);
+  ui.window.resize(690, 564);
+  settle();
+  EXPECT_EQ(window->geometry(), QRect(50, 36, 690, 564));
 }
 
 TEST_F(Binding, ChangesAfterTheBindingIsGoneAreIgnored) {

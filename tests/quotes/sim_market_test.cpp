@@ -74,6 +74,35 @@ TEST(SimMarket, RandomWalkMovesByStepsAndRepeatsBySeed) {
   EXPECT_GT(a.price("09988"), 0.0);
 }
 
+// A shaped walk swings above and below its start in turn, as far as its swing and no farther
+// than a little beyond, and its moves are its share of the price.
+TEST(SimMarket, ShapedWalkSwingsBothWaysAroundItsStart) {
+  quotes_test::ManualClock clock;
+  SimMarket market(clock);
+  const platform::sim::WalkShape shape{0.001, 0.02, 90.0};
+  market.set_random_walk("600000", 10.0, 3, 1.0, shape);
+  double last = 10.0;
+  int highs = 0, lows = 0;
+  bool above = false;
+  for (int second = 0; second < 1800; ++second) {
+    clock.advance(1.0);
+    const double price = market.price("600000");
+    EXPECT_LE(std::abs(price - last), 0.0100001);
+    EXPECT_LT(std::abs(price - 10.0), 0.3) << "second " << second;
+    // Count the swings: out past 1 % on one side after the other.
+    if (price >= 10.1 && !above) ++highs, above = true;
+    if (price <= 9.9 && (above || lows == 0)) ++lows, above = false;
+    last = price;
+  }
+  EXPECT_GE(highs, 5);
+  EXPECT_GE(lows, 5);
+  // A dearer stock moves by more than one step a move.
+  market.set_random_walk("600519", 1500.0, 3, 1.0, shape);
+  clock.advance(1.0);
+  const double moved = std::abs(market.price("600519") - 1500.0);
+  EXPECT_TRUE(moved == 0.0 || std::abs(moved - 1.5) < 1e-6) << moved;
+}
+
 // The market served by the local server and read by the program's feed.
 class QuoteServer : public ::testing::Test {
  protected:

@@ -10,6 +10,9 @@
 //                                        quantity SECONDS after its acceptance (0 when not
 //                                        given): "100%" fills whole at once, "30% 50:70%" 30 %
 //                                        at once and the rest 50 s later; none: not filled
+//   sim fill CLIENT market [SEED]        the orders accepted from now on fill as the market
+//                                        reaches their price, now and then in part (drawn
+//                                        from SEED, 1 when not given)
 //   sim fill CLIENT now [SHARES]         fills the newest open order now, whole or SHARES of it
 //   sim cancel CLIENT now|SECONDS|never  how cancels requested from now on are carried out;
 //                                        an order may still fill while its cancel waits
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "platform/sim/market_fills.h"
 #include "session.h"
 
 namespace script {
@@ -84,7 +88,7 @@ void fill_now(Session& s, platform::sim::SimAccount& account,
 }
 
 void fill(Session& s, const std::vector<std::string>& args) {
-  need(args, 2, "sim fill CLIENT none|now [SHARES]|STAGE...");
+  need(args, 2, "sim fill CLIENT none|market [SEED]|now [SHARES]|STAGE...");
   auto& account = sim_account(s, args[0]);
   if (args[1] == "now") {
     fill_now(s, account, args);
@@ -92,7 +96,12 @@ void fill(Session& s, const std::vector<std::string>& args) {
   }
   BrokerPlan plan = account.plan();
   plan.fills.clear();
-  if (args[1] != "none") {
+  plan.market = nullptr;
+  if (args[1] == "market") {
+    const auto seed = args.size() > 2 ? whole_number(args[2]) : 1;
+    plan.market =
+        std::make_shared<platform::sim::MarketFills>(s.sim.market(), static_cast<unsigned>(seed));
+  } else if (args[1] != "none") {
     for (std::size_t i = 1; i < args.size(); ++i) plan.fills.push_back(stage_of(args[i]));
   }
   account.set_plan(plan);

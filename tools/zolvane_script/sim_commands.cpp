@@ -2,6 +2,9 @@
 // their accounts, show their controls' texts and the trace of every call, and run the client
 // window discovery and the code entry as the position query does.
 //
+//   sim demo                           the desktop the program starts with: both clients, the
+//                                      demo's accounts and walks, a broker that fills like a
+//                                      market
 //   sim vizezaz PANELS RESOLUTION      start the A-share client ("2560_1440", ...)
 //   sim huasheng PANELS [MARKET]       start the HK/US client ("港股" or "美股")
 //   sim close vizezaz|huasheng
@@ -30,6 +33,7 @@
 #include "control/shown_settings.h"
 #include "discovery/init.h"
 #include "orders/xiadan_zhongjie.h"
+#include "platform/sim/demo.h"
 #include "platform/sim/shown_text.h"
 #include "session.h"
 
@@ -38,6 +42,8 @@ namespace script {
 namespace {
 
 using platform::Handle;
+
+void demo(Session& s, const std::vector<std::string>&) { platform::sim::set_up_demo(s.sim); }
 
 void start_vizezaz(Session& s, const std::vector<std::string>& args) {
   need(args, 2, "sim vizezaz PANELS RESOLUTION");
@@ -152,7 +158,7 @@ void tiancode_huasheng(Session& s, const std::vector<std::string>&) {
 }
 
 const bool registered =
-    register_command("sim vizezaz", start_vizezaz) &&
+    register_command("sim demo", demo) && register_command("sim vizezaz", start_vizezaz) &&
     register_command("sim huasheng", start_huasheng) && register_command("sim close", close) &&
     register_command("sim cash", cash) && register_command("sim holding", holding) &&
     register_command("sim order", order) && register_command("sim account", show_account) &&

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/whole_numbers.h"
+#include "platform/sim/market_fills.h"
 
 namespace platform::sim {
 
@@ -34,14 +35,24 @@ void SimAccount::settle_locked() const {
     events.erase(next);
     apply(event);
   }
+  fill_reached_locked(now);
+}
+
+void SimAccount::fill_reached_locked(double now) const {
+  std::vector<std::pair<std::uint64_t, long long>> reached;
+  for (const Order& o : state_.orders) {
+    if (!o.market) continue;
+    if (const long long shares = o.market->due(o.open, now); shares > 0) {
+      reached.emplace_back(o.open.id, shares);
+    }
+  }
+  for (const auto& [id, shares] : reached) fill_locked(id, shares);
 }
 
 void SimAccount::apply(const Event& event) const {
   switch (event.kind) {
     case Event::Kind::accept: {
-      if (const auto id = place_locked(event.sent)) {
-        schedule_fills(*id, event.sent.quantity, event.due, event.fills);
-      }
+      accept_locked(event.sent, event.due, event.plan);
       break;
     }
     case Event::Kind::fill: {
@@ -160,6 +171,18 @@ std::optional<std::uint64_t> SimAccount::place_locked(const OpenOrder& order) co
   return placed.id;
 }
 
+std::optional<std::uint64_t> SimAccount::accept_locked(const OpenOrder& order, double accepted,
+                                                       const BrokerPlan& plan) const {
+  const auto id = place_locked(order);
+  if (!id) return std::nullopt;
+  if (plan.market) {
+    state_.orders.back().market = plan.market;
+  } else {
+    schedule_fills(*id, order.quantity, accepted, plan.fills);
+  }
+  return id;
+}
+
 std::optional<std::uint64_t> SimAccount::place(const std::string& code, Side side, double price,
                                                long long quantity) {
   const auto lock = settled();
@@ -175,12 +198,10 @@ Submitted SimAccount::submit(const std::string& code, Side side, double price, l
   if (!plan.accept_after) return Submitted::ignored;
   if (*plan.accept_after > 0) {
     state_.events.push_back(
-        Event{now + *plan.accept_after, Event::Kind::accept, 0, order, 0, plan.fills});
+        Event{now + *plan.accept_after, Event::Kind::accept, 0, order, 0, plan});
     return Submitted::pending;
   }
-  const auto id = place_locked(order);
-  if (!id) return Submitted::refused;
-  schedule_fills(*id, quantity, now, plan.fills);
+  if (!accept_locked(order, now, plan)) return Submitted::refused;
   // A fill due at once stands before anyone looks.
   settle_locked();
   return Submitted::accepted;
@@ -218,6 +239,7 @@ bool SimAccount::cancel_locked(std::uint64_t id) const {
   } else {
     holding_locked(it->open.code).sellable += it->open.quantity;
   }
+  if (it->market) it->market->forget(id);
   orders.erase(it);
   return true;
 }

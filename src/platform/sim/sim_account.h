@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "platform/clock.h"
 
 namespace platform::sim {
+
+class MarketFills;
 
 enum class Side { buy, sell };
 
@@ -54,6 +57,8 @@ struct BrokerPlan {
   std::optional<double> cancel_after = 0.0;
   // The caller's own mark, kept with every order sent under the plan.
   std::uint64_t tag = 0;
+  // When set, the orders accepted fill as the market reaches their price, in place of `fills`.
+  std::shared_ptr<MarketFills> market = nullptr;
 };
 
 // An order a client sent, as it was sent, and when.
@@ -135,6 +140,8 @@ class SimAccount {
   struct Order {
     OpenOrder open;
     long long price_milli = 0;
+    // Fills it as the market reaches it; none for an order the plan's stages fill.
+    std::shared_ptr<MarketFills> market = nullptr;
   };
   // Something the plan made due at a time of the clock.
   struct Event {
@@ -144,7 +151,7 @@ class SimAccount {
     std::uint64_t id = 0;  // the order filled or cancelled
     OpenOrder sent;        // the order to accept
     long long quantity = 0;
-    std::vector<FillStage> fills;  // of the order to accept, as its send's plan said
+    BrokerPlan plan;  // of the order to accept, as its send's plan said
   };
   struct State {
     long long cash_milli = 0;
@@ -162,7 +169,12 @@ class SimAccount {
   std::unique_lock<std::mutex> settled() const;
   void settle_locked() const;
   void apply(const Event& event) const;
+  // Fills what the market has reached of the orders that fill like a market.
+  void fill_reached_locked(double now) const;
   std::optional<std::uint64_t> place_locked(const OpenOrder& order) const;
+  // Places an order the broker accepts at `accepted`, to be filled as the plan says.
+  std::optional<std::uint64_t> accept_locked(const OpenOrder& order, double accepted,
+                                             const BrokerPlan& plan) const;
   void schedule_fills(std::uint64_t id, long long quantity, double accepted,
                       const std::vector<FillStage>& fills) const;
   bool request_cancel_locked(std::uint64_t id) const;

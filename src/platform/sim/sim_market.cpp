@@ -67,14 +67,45 @@ void SimMarket::set_path(const std::string& code, std::vector<double> prices, Pa
 }
 
 void SimMarket::set_random_walk(const std::string& code, double start, unsigned seed,
-                                double seconds) {
+                                double seconds, WalkShape shape) {
   std::lock_guard lock(mutex_);
   Stock stock = start_stock(code, start);
   stock.walk = true;
   stock.rng.seed(seed);
   stock.step = PathStep::per_second;
   stock.seconds = seconds > 0 ? seconds : 1.0;
+  shape_walk(code, stock, shape);
   stocks_[code] = std::move(stock);
+}
+
+void SimMarket::shape_walk(const std::string& code, Stock& stock, const WalkShape& shape) {
+  stock.centre = stock.now;
+  stock.shape = shape;
+  stock.move_steps = std::max(1LL, std::llround(stock.now * shape.move / sim_price_step(code)));
+}
+
+double SimMarket::walk_on(const std::string& code, Stock& stock, double price) {
+  const double tick = sim_price_step(code);
+  int move = static_cast<int>(stock.rng() % 3) - 1;
+  const WalkShape& shape = stock.shape;
+  if (shape.swing > 0 && shape.swing_seconds > 0) {
+    if (stock.swing_moves_left <= 0) {
+      // The next swing heads the other way, to a level and for a time drawn from the seed.
+      const double level = std::uniform_real_distribution(0.5, 1.0)(stock.rng) * shape.swing;
+      const double seconds =
+          std::uniform_real_distribution(0.5, 1.0)(stock.rng) * shape.swing_seconds;
+      const long long steps = std::max(1LL, std::llround(stock.centre * level / tick));
+      stock.swing_target = stock.swing_target > 0 ? -steps : steps;
+      stock.swing_moves_left = std::max(1LL, std::llround(seconds / stock.seconds));
+    }
+    --stock.swing_moves_left;
+    const long long away = std::llround((price - stock.centre) / tick);
+    // Every other move, drawn, heads for the swing's level until it is there.
+    if (away != stock.swing_target && stock.rng() % 2 == 0) {
+      move = stock.swing_target > away ? 1 : -1;
+    }
+  }
+  return std::max(tick, price + static_cast<double>(move * stock.move_steps) * tick);
 }
 
 void SimMarket::set_close(const std::string& code, double close) {
@@ -92,9 +123,10 @@ void SimMarket::remove(const std::string& code) {
   stocks_.erase(code);
 }
 
-void SimMarket::set_walk_unknown_codes(bool on) {
+void SimMarket::set_walk_unknown_codes(bool on, WalkShape shape) {
   std::lock_guard lock(mutex_);
   walk_unknown_ = on;
+  unknown_shape_ = shape;
 }
 
 SimMarket::Stock* SimMarket::find(const std::string& code) {
@@ -108,6 +140,7 @@ SimMarket::Stock* SimMarket::find(const std::string& code) {
     stock.walk = true;
     stock.rng.seed(hash);
     stock.step = PathStep::per_second;
+    shape_walk(code, stock, unknown_shape_);
     it = stocks_.emplace(code, std::move(stock)).first;
   }
   catch_up(code, it->second);
@@ -131,12 +164,8 @@ void SimMarket::catch_up(const std::string& code, Stock& stock) {
   if (steps <= 0) return;
   stock.timed_steps = due;
   if (stock.walk) {
-    const double tick = sim_price_step(code);
     double price = stock.now;
-    for (long long i = 0; i < steps; ++i) {
-      const int move = static_cast<int>(stock.rng() % 3) - 1;
-      price = std::max(tick, price + move * tick);
-    }
+    for (long long i = 0; i < steps; ++i) price = walk_on(code, stock, price);
     move_to(code, stock, price);
   } else if (stock.path_next < stock.path.size()) {
     stock.path_next =

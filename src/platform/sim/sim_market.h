@@ -28,6 +28,18 @@ struct MarketQuote {
   std::string time;  // "10:15:30"
 };
 
+// How far a random walk moves and where it heads. The default moves one price step at a time
+// and heads nowhere.
+struct WalkShape {
+  // One move, as a share of the start price; never less than one price step.
+  double move = 0.0;
+  // The walk swings above and below its start in turn, as a day's trading does: each swing
+  // heads for a level between half this share of the start price and this share, above or
+  // below it, and lasts between half `swing_seconds` and all of it. 0: no swings.
+  double swing = 0.0;
+  double swing_seconds = 0.0;
+};
+
 // When a scripted path moves on to its next price.
 enum class PathStep {
   per_quote,   // after every quote request
@@ -47,15 +59,16 @@ class SimMarket {
   // previous close and the open are the first price. Replaces what the code had.
   void set_path(const std::string& code, std::vector<double> prices,
                 PathStep step = PathStep::per_quote, double seconds = 1.0);
-  // A random walk from `start`: every `seconds` of the clock the price moves one price step down,
-  // stays or moves one up. The same seed gives the same walk.
-  void set_random_walk(const std::string& code, double start, unsigned seed, double seconds = 1.0);
+  // A random walk from `start`: every `seconds` of the clock the price moves one move down, stays
+  // or moves one up, as the shape says. The same seed gives the same walk.
+  void set_random_walk(const std::string& code, double start, unsigned seed, double seconds = 1.0,
+                       WalkShape shape = {});
   void set_close(const std::string& code, double close);
   void set_name(const std::string& code, const std::string& name);
   void remove(const std::string& code);
-  // With this on, a code the market does not know gets a random walk at its first use (for the
-  // demo); otherwise such a code has no quote.
-  void set_walk_unknown_codes(bool on);
+  // With this on, a code the market does not know gets a random walk of that shape at its first
+  // use (for the demo); otherwise such a code has no quote.
+  void set_walk_unknown_codes(bool on, WalkShape shape = {});
 
   // The last price; 0.0 for a code without a quote. Does not move a per-quote path.
   double price(const std::string& code);
@@ -81,6 +94,13 @@ class SimMarket {
     PathStep step = PathStep::per_quote;
     bool walk = false;
     std::mt19937 rng;
+    // A walk's moves in price steps, its centre and its swings: the level the swing heads for,
+    // in price steps from the centre, and the moves it has left.
+    long long move_steps = 1;
+    double centre = 0.0;
+    WalkShape shape;
+    long long swing_target = 0;
+    long long swing_moves_left = 0;
     double seconds = 1.0;
     double started = 0.0;
     long long timed_steps = 0;
@@ -88,6 +108,8 @@ class SimMarket {
 
   Stock* find(const std::string& code);
   Stock start_stock(const std::string& code, double first) const;
+  static void shape_walk(const std::string& code, Stock& stock, const WalkShape& shape);
+  static double walk_on(const std::string& code, Stock& stock, double price);
   void catch_up(const std::string& code, Stock& stock);
   void move_to(const std::string& code, Stock& stock, double price) const;
   MarketQuote snapshot(const std::string& code, const Stock& stock) const;
@@ -96,6 +118,7 @@ class SimMarket {
   std::mutex mutex_;
   std::map<std::string, Stock> stocks_;
   bool walk_unknown_ = false;
+  WalkShape unknown_shape_;
 };
 
 // The price step of the simulated market for a code.

@@ -5,9 +5,7 @@
 #include "platform/ocr_choice.h"
 #include "platform/tesseract_ocr.h"
 
-namespace platform {
-
-namespace sim {
+namespace platform::sim {
 
 SimPlatform::SimPlatform(SimOptions options)
     : options_(std::move(options)),
@@ -84,25 +82,4 @@ void SimPlatform::stop_huasheng() {
   if (client) client->close();
 }
 
-}  // namespace sim
-
-std::unique_ptr<Platform> make_platform(const std::filesystem::path& basepath) {
-  auto platform = std::make_unique<sim::SimPlatform>(sim::SimOptions{1.0, basepath});
-  // Every code a user picks gets a moving price, not only the scripted ones.
-  platform->market().set_walk_unknown_codes(true);
-  // Both clients run, as on a trader's desktop, with money and a position to look at; the A-share
-  // client looks as the start resolution's tables say.
-  platform->vizezaz_account().set_cash(1000000.0);
-  platform->vizezaz_account().set_holding("600000", 2000, 2000);
-  platform->huasheng_account().set_cash(1000000.0);
-  platform->huasheng_account().set_holding("00700", 400, 400);
-  try {
-    platform->start_vizezaz(3, "2560_1440");
-  } catch (const std::exception&) {
-    // Without the shipped tables there is no A-share client to show; the program still runs.
-  }
-  platform->start_huasheng(2, "港股");
-  return platform;
-}
-
-}  // namespace platform
+}  // namespace platform::sim
