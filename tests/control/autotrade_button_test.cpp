@@ -2,6 +2,9 @@
 // a click while it shows "自动中..." always stops.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "control_fixture.h"
 
 namespace control_test {
@@ -109,6 +112,58 @@ TEST(AutotradeButton, TheSecondClientsMarketsStartWithItsTradePanel) {
   EXPECT_TRUE(f.loops.running(form::LoopKind::trading));
   f.close();
   expect_idle(f);
+}
+
+// The last trading run, already told to stop, still finishing a pass (an order it enters) until
+// the test lets it end: a start waits for it.
+std::promise<void> last_run_finishing(control::myForm& f) {
+  std::promise<void> release;
+  f.loops.start(form::LoopKind::trading,
+                [ends = release.get_future().share()](std::uint64_t) { ends.wait(); });
+  return release;
+}
+
+TEST(AutotradeButton, AClickMadeWhileAStartWaitsDoesWhatTheButtonSaidOnceTheStartHasEnded) {
+  Started s;
+  auto& f = *s.form;
+  first_client_found(f);
+  price_loop_shown_running(f);
+  auto release = last_run_finishing(f);
+  f.handlers.start();
+  f.ui.autotrade_btn.click();
+  // The button still says "自动交易": the user clicks again, asking for the same start.
+  f.ui.autotrade_btn.click();
+  release.set_value();
+  f.handlers.drain();
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
+  EXPECT_TRUE(form::Tick::zidongjiaoyi);
+  EXPECT_TRUE(f.loops.running(form::LoopKind::trading));
+
+  f.ui.autotrade_btn.click();
+  f.handlers.drain();
+  expect_idle(f);
+  f.close();
+}
+
+TEST(AutotradeButton, APriceLoopThatStopsWhileAStartWaitsLeavesNoTradingRunning) {
+  Started s;
+  auto& f = *s.form;
+  first_client_found(f);
+  price_loop_shown_running(f);
+  auto release = last_run_finishing(f);
+  f.handlers.start();
+  f.ui.autotrade_btn.click();
+  // The start has taken the last run's thread and waits for it.
+  while (f.loops.running(form::LoopKind::trading)) std::this_thread::yield();
+  // As a quote that fails stops the price loop.
+  f.ui.fangxiang_txt.setText("无");
+  f.stop_quotes_and_trading();
+  release.set_value();
+  f.handlers.drain();
+  expect_idle(f);
+  EXPECT_EQ(f.ui.shuaxinxianjia.text(), "刷新现价");
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "查询成交");
+  f.close();
 }
 
 }  // namespace
