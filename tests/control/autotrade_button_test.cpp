@@ -114,23 +114,24 @@ TEST(AutotradeButton, TheSecondClientsMarketsStartWithItsTradePanel) {
   expect_idle(f);
 }
 
-// The last trading run, already told to stop, still finishing a pass (an order it enters) until
-// the test lets it end: a start waits for it.
-std::promise<void> last_run_finishing(control::myForm& f) {
+// The window with the client found and the price loop shown running, its handlers on their
+// thread, and a click on 自动交易 whose start waits for the last trading run: that run, already
+// told to stop, still finishes a pass (an order it enters) until the test lets it end.
+std::promise<void> start_waiting_for_the_last_run(control::myForm& f) {
+  first_client_found(f);
+  price_loop_shown_running(f);
   std::promise<void> release;
   f.loops.start(form::LoopKind::trading,
                 [ends = release.get_future().share()](std::uint64_t) { ends.wait(); });
+  f.handlers.start();
+  f.ui.autotrade_btn.click();
   return release;
 }
 
 TEST(AutotradeButton, AClickMadeWhileAStartWaitsDoesWhatTheButtonSaidOnceTheStartHasEnded) {
   Started s;
   auto& f = *s.form;
-  first_client_found(f);
-  price_loop_shown_running(f);
-  auto release = last_run_finishing(f);
-  f.handlers.start();
-  f.ui.autotrade_btn.click();
+  auto release = start_waiting_for_the_last_run(f);
   // The button still says "自动交易": the user clicks again, asking for the same start.
   f.ui.autotrade_btn.click();
   release.set_value();
@@ -148,11 +149,7 @@ TEST(AutotradeButton, AClickMadeWhileAStartWaitsDoesWhatTheButtonSaidOnceTheStar
 TEST(AutotradeButton, APriceLoopThatStopsWhileAStartWaitsLeavesNoTradingRunning) {
   Started s;
   auto& f = *s.form;
-  first_client_found(f);
-  price_loop_shown_running(f);
-  auto release = last_run_finishing(f);
-  f.handlers.start();
-  f.ui.autotrade_btn.click();
+  auto release = start_waiting_for_the_last_run(f);
   // The start has taken the last run's thread and waits for it.
   while (f.loops.running(form::LoopKind::trading)) std::this_thread::yield();
   // As a quote that fails stops the price loop.
