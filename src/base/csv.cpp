@@ -112,12 +112,12 @@ FileRead read_file_within(const std::filesystem::path& path, std::uintmax_t limi
   if (!std::filesystem::is_regular_file(path, ec)) return {};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  // Read in pieces and counted as read: a size asked before could have grown since.
+  // Read in chunks and counted as read: a size asked before could have grown since.
   std::string bytes;
-  std::vector<char> piece(64 * 1024);
+  std::vector<char> chunk(64 * 1024);
   while (in) {
-    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-    bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > limit) return {std::nullopt, true};
   }
   if (in.bad()) return {};

@@ -1,6 +1,6 @@
-// A request from outside to end the driver runs the close path while the loops run: every loop
-// stopped and every worker waited for, then status 0. A worker thread left running at exit
-// would end the process abnormally instead.
+// A request from outside to end the driver, made while the price loop and the fill watcher
+// run, takes the close path (every loop stopped, every worker waited for) and ends with status
+// 0, not by the signal itself.
 #include <gtest/gtest.h>
 #include <signal.h>
 
