@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
   window->show();
   app.exec();
 
-  // The window is gone: stop every loop and wait for its thread before the form goes.
+  // The window is gone, or a request from outside ended the event loop: stop every loop and
+  // wait for its thread before the form goes.
   form->close();
   chart.reset();
   binding.reset();
