@@ -9,11 +9,18 @@
 #include "gui/ui_binding.h"
 #include "gui/window_loader.h"
 #include "platform/platform.h"
+#include "platform/termination.h"
 
 int main(int argc, char* argv[]) {
   // Nothing touches a file before the program folder is known.
   const auto basepath = control::program_folder(argc > 0 ? argv[0] : nullptr);
   QApplication app(argc, argv);
+  // A request from outside to end the program (SIGTERM, a console's close) ends the event loop
+  // as closing the window does, and the same close path follows below.
+  const platform::TerminationWatch termination([&app] {
+    QMetaObject::invokeMethod(
+        &app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+  });
 
   std::unique_ptr<platform::Platform> platform;
   std::unique_ptr<control::myForm> form;
@@ -35,7 +42,8 @@ int main(int argc, char* argv[]) {
   window->show();
   app.exec();
 
-  // The window is gone: stop every loop and wait for its thread before the form goes.
+  // The window is gone, or a request from outside ended the event loop: stop every loop and
+  // wait for its thread before the form goes.
   form->close();
   chart.reset();
   binding.reset();

@@ -1,8 +1,9 @@
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "base/table.h"
 
@@ -105,15 +106,26 @@ Table from_csv(std::string_view text) {
   return table;
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& path) {
+FileRead read_file_within(const std::filesystem::path& path, std::uintmax_t limit) {
   // Opening a FIFO blocks until a writer comes, and a device like /dev/zero never ends.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  if (!in) return {};
+  // Read in chunks and counted as read: a size asked before could have grown since.
+  std::string bytes;
+  std::vector<char> chunk(64 * 1024);
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > limit) return {std::nullopt, true};
+  }
+  if (in.bad()) return {};
+  return {std::move(bytes), false};
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+  return read_file_within(path, std::numeric_limits<std::uintmax_t>::max()).bytes;
 }
 
 namespace {

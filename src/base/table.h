@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,8 +56,16 @@ Table from_csv(std::string_view text);
 // The records of CSV text as plain field lists, for readers that handle headers themselves.
 std::vector<std::vector<std::string>> csv_records(std::string_view text);
 
-// Whole-file helpers; every file the program reads is read by read_file. It gives nothing when
-// the path is no regular file (a folder, a FIFO, a device) or cannot be read.
+// Whole-file helpers; every file the program reads is read by read_file_within. It gives
+// nothing when the path is no regular file (a folder, a FIFO, a device) or cannot be read, and
+// nothing with `too_large` set when the file holds more than `limit` bytes: such a file is
+// refused whole, and no more than the limit and one byte of it is ever read.
+struct FileRead {
+  std::optional<std::string> bytes;
+  bool too_large = false;
+};
+FileRead read_file_within(const std::filesystem::path& path, std::uintmax_t limit);
+// The same without a limit, for files the program ships or writes itself.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 // Writes to a temporary file in the same folder and renames it into place, so a crash never
 // leaves a half-written file. False when it could not be written.

@@ -48,10 +48,11 @@ class myForm : public form::Form {
 
   // Run control.
   // Starts automatic trading (with the price loop and the fill watcher when they are idle), or,
-  // clicked while it shows "自动中...", stops every loop. A start needs the client's controls
-  // (the position query finds them) and a price loop that runs: trading never acts on quotes
-  // that do not move.
-  void autotrade_click();
+  // clicked while it showed "自动中...", stops every loop. `shown` is the button's text when it
+  // was clicked: a start asked for while an earlier start runs does nothing once that start has
+  // ended. A start needs the client's controls (the position query finds them) and a price loop
+  // that runs: trading never acts on quotes that do not move.
+  void autotrade_click(const std::string& shown);
   void shuaxinxianjia();
   // Starts the fill watcher (the button shows "成交中...") or, clicked again, stops it alone.
   void querychengjiao_btn();

@@ -8,11 +8,13 @@
 
 namespace control {
 
-void myForm::autotrade_click() {
-  if (ui.autotrade_btn.text() != "自动交易") {
+void myForm::autotrade_click(const std::string& shown) {
+  if (shown != "自动交易") {
     allstop();
     return;
   }
+  // An earlier click's start has run meanwhile: what this click asked for holds already.
+  if (ui.autotrade_btn.text() != "自动交易") return;
   // The client that serves the market must have been found.
   const std::string market = quanshang.get();
   const bool found = market == "港股" || market == "美股"
@@ -33,8 +35,15 @@ void myForm::autotrade_click() {
   // An order still pending from the last run may stand in the account: it stays pending, so
   // the fill watcher books or cancels it before the new run trades. Dropping it would leave it
   // standing where nothing watches it.
-  ui.autotrade_btn.setText("自动中...");
   form::Tick::zidongjiaoyi = true;
+  ui.autotrade_btn.setText("自动中...");
+  // A price loop that failed while this start waited stopped nothing of a trading run that was
+  // not shown yet: trading must not go on without quotes. Its stop clears the price flag before
+  // it reads the button, so either it stopped this run or the flag shows it here.
+  if (!form::Tick::xianjia_kaiguan) {
+    stop_quotes_and_trading();
+    return;
+  }
   loops.start(form::LoopKind::trading,
               [this](std::uint64_t run) { trading::trade1().autotrade(*this, run); });
   if (ui.querychengjiao_btn.text() == "查询成交") querychengjiao_btn();

@@ -26,7 +26,11 @@ void myForm::wire() {
   on(ui.readpoint_btn.clicked, "save_zhongjie.read_point_csv",
      [this] { read_shown_point_table(*this); });
 
-  on(ui.autotrade_btn.clicked, "autotrade_click", [this] { autotrade_click(); });
+  // A click means what the button said when it was made: clicks made while a start waits for
+  // the last trading loop must not turn into a stop, a start, a stop once it is over.
+  connect_click(*this, handlers, ui.autotrade_btn.clicked, "autotrade_click", [this] {
+    return [this, shown = ui.autotrade_btn.text()] { autotrade_click(shown); };
+  });
   on(ui.shuaxinxianjia.clicked, "shuaxinxianjia", [this] { shuaxinxianjia(); });
   on(ui.querychengjiao_btn.clicked, "querychengjiao_btn", [this] { querychengjiao_btn(); });
   on(ui.jiaoyanshuju_btn.clicked, "helper.yanzhengshuju",

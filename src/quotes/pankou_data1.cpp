@@ -36,11 +36,13 @@ bool pankou_data1::quotation_tick2(form::Form& form, double start_time1) const {
 bool pankou_data1::quotation_tick2(form::Form& form, const form::PassContext& context,
                                    double start_time1) const {
   const std::string& code = context.code;
+  // A pass of the price loop: its lines come under the loop's limit.
+  const auto write = [&form](const std::string& line) { form.loops.log_limited(line); };
   if (base::text_length(code) < 2) {
-    form.log(window_label("pankou_data1.quotation_tick2", context) + " 代码框不能为空");
+    write(window_label("pankou_data1.quotation_tick2", context) + " 代码框不能为空");
     return false;
   }
-  const auto record = pankou_data2().gettick(form, code);
+  const auto record = pankou_data2().gettick(form, code, write);
   if (!record) return false;
   show_quote(form, code, *record, start_time1);
   return true;

@@ -28,9 +28,9 @@ class pankou_data1 {
   // (clock seconds). Shows the day's average price, appends a tick row and shows the one-minute
   // speed once 1 s has passed since the start, shows the previous close, best ask, best bid
   // and last price, and sets the offset prices when `duoyifen_txt` holds 4 characters or more.
-  // False, with one log line and nothing changed, when there is no quote: a code shorter than 2
-  // characters, or none from `gettick`. Throws base::ValueError for an offset text that is no
-  // number (after the price fields are written).
+  // False, with one log line (the same line at most once per 10 s) and nothing changed, when
+  // there is no quote: a code shorter than 2 characters, or none from `gettick`. Throws
+  // base::ValueError for an offset text that is no number (after the price fields are written).
   bool quotation_tick2(form::Form& form, double start_time1) const;
   // The same for the code and window of the pass's context.
   bool quotation_tick2(form::Form& form, const form::PassContext& context,

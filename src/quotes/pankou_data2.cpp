@@ -18,17 +18,24 @@ double price_of(const std::string& text) { return base::read_float(text).value_o
 
 std::optional<platform::QuoteRecord> pankou_data2::gettick(form::Form& form,
                                                            const std::string& code) const {
+  return gettick(form, code, [&form](const std::string& line) { form.log(line); });
+}
+
+std::optional<platform::QuoteRecord> pankou_data2::gettick(
+    form::Form& form, const std::string& code,
+    const std::function<void(const std::string&)>& write) const {
   const std::size_t length = base::text_length(code);
   if (length < 2 || length > 6) {
-    form.log("pankou_data2.gettick: code不能为空");
+    write("pankou_data2.gettick: code不能为空");
     return std::nullopt;
   }
   platform::QuoteAnswer answer = form.platform.quotes().query(code);
   if (answer.failed()) {
-    form.log("pankou_data2.gettick,行情查询失败:" + answer.failure);
+    write("pankou_data2.gettick,行情查询失败:" + answer.failure);
     return std::nullopt;
   }
-  if (!answer.record) form.log("pankou_data2.gettick,code的键找不到");
+  // An answer without the code's record is no quote: the loop's pass fails on it.
+  if (!answer.record) write("pankou_data2.gettick,code的键找不到");
   return std::move(answer.record);
 }
 

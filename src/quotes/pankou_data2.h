@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,10 @@ class pankou_data2 {
   // nothing asked), the service does not know the code ("pankou_data2.gettick,code的键找不到")
   // or the query failed ("pankou_data2.gettick,行情查询失败:" and why).
   std::optional<platform::QuoteRecord> gettick(form::Form& form, const std::string& code) const;
+  // The same with its line handed to `write`: the price loop writes it under the loop's limit.
+  std::optional<platform::QuoteRecord> gettick(
+      form::Form& form, const std::string& code,
+      const std::function<void(const std::string&)>& write) const;
 
   // One price read by OCR from the rectangle [x1, y1, x2, y2] of window `jubin` (its capture
   // stored under `picname1`), one trailing "." dropped. 0.0 when nothing was read or the text

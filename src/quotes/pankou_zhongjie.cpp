@@ -41,11 +41,13 @@ bool pankou_zhongjie::loop_paqu(form::Form& form, const form::PassContext& conte
   if (form.ui.paqu.isChecked()) return pankou_data1().quotation_tick2(form, context, t1);
   const auto read = screen_quote(form, context, jubin);
   const std::string label = window_label("pankou_zhongjie.loop_paqu", context);
+  // A price of 0 or none is no quote: the pass fails and the loop stops, rather than going on
+  // with a line every pass while trading acts on the last price read.
   if (!read) {
-    form.log(label + " " + context.quanshang + "此时没有现价坐标");
+    form.loops.log_limited(label + " " + context.quanshang + "此时没有现价坐标");
     return false;
   }
-  if (!read->published) form.log(label + " 没有读到现价");
+  if (!read->published) form.loops.log_limited(label + " 没有读到现价");
   return read->published;
 }
 

@@ -40,6 +40,9 @@ std::vector<std::string> save_data1::read_code2(form::Form& form,
   if (!text) return {};
   std::vector<std::string> entries;
   for (const std::string& line : lines_of(*text)) entries.push_back(base::trim(line));
+  if (std::all_of(entries.begin(), entries.end(), [](const auto& e) { return e.empty(); })) {
+    log_no_record(form, "save_data1.read_code2", *file);
+  }
   return entries;
 }
 

@@ -83,6 +83,7 @@ std::vector<LotRows> save_data1::read_lan2(form::Form& form, const std::string& 
     }
     rows.push_back({base::split(sell->second, ","), base::split(buy->second, ",")});
   }
+  if (rows.empty()) log_no_record(form, kReadLabel, *file);
   return rows;
 }
 

@@ -27,9 +27,9 @@ std::string save_data1::read_lastjiage2(form::Form& form, bool moni) const {
   std::vector<std::string> lines = base::split(*text, "\n");
   // A file that ends with a line break holds no line after it.
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  if (lines.empty()) return {};
-  std::string last = lines.back();
+  std::string last = lines.empty() ? std::string() : lines.back();
   if (!last.empty() && last.back() == '\r') last.pop_back();
+  if (last.empty()) log_no_record(form, kLabel, *file);
   return last;
 }
 

@@ -47,7 +47,10 @@ base::Table read_table_file(form::Form& form, std::string_view label,
     return {};
   }
   const auto text = load_file(form, label, *file);
-  return text ? table_from_text(*text) : base::Table();
+  if (!text) return {};
+  base::Table table = table_from_text(*text);
+  if (table.empty()) log_no_record(form, label, *file);
+  return table;
 }
 
 void save_table_widget(form::Form& form, std::string_view label, const form::TableWidget& widget,

@@ -1,6 +1,7 @@
 #include "settings/settings_files.h"
 
 #include <system_error>
+#include <utility>
 
 #include "base/table.h"
 #include "settings/file_names.h"
@@ -81,9 +82,18 @@ void save_file(form::Form& form, std::string_view label, const std::filesystem::
 
 std::optional<std::string> load_file(form::Form& form, std::string_view label,
                                      const std::filesystem::path& file) {
-  std::optional<std::string> text = base::read_file(file);
+  base::FileRead read = base::read_file_within(file, kLargestDataFile);
+  if (read.too_large) {
+    form.log(line(label, "文件大于1MiB,不读取:" + path_text(file)));
+    return std::nullopt;
+  }
+  std::optional<std::string>& text = read.bytes;
   if (!text) {
     form.log(line(label, "读取失败:" + path_text(file)));
+    return std::nullopt;
+  }
+  if (text->find('\0') != std::string::npos) {
+    form.log(line(label, "文件含有NUL字节,不读取:" + path_text(file)));
     return std::nullopt;
   }
   if (text->starts_with(kBom)) text->erase(0, kBom.size());
@@ -91,7 +101,11 @@ std::optional<std::string> load_file(form::Form& form, std::string_view label,
     form.log(line(label, "文件不是UTF-8编码:" + path_text(file)));
     return std::nullopt;
   }
-  return text;
+  return std::move(text);
+}
+
+void log_no_record(form::Form& form, std::string_view label, const std::filesystem::path& file) {
+  form.log(line(label, "文件没有可用的记录:" + path_text(file)));
 }
 
 }  // namespace settings

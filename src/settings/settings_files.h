@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -31,9 +32,19 @@ bool path_exists(const std::filesystem::path& path);
 void save_file(form::Form& form, std::string_view label, const std::filesystem::path& file,
                std::string_view bytes);
 
-// The text of the file without a leading byte-order mark. Nothing, after one log line, when it
-// cannot be read (a folder, no permission) or is not UTF-8.
+// The largest data file read. A settings file, table or list this large is no longer one a user
+// keeps: it is refused whole, so a start or a read click never hangs on it.
+constexpr std::uintmax_t kLargestDataFile = 1024 * 1024;
+
+// The text of the file without a leading byte-order mark. Nothing, after one log line naming
+// the file, when it cannot be read (a folder, no permission), holds more than
+// kLargestDataFile bytes, holds a NUL byte (no text file; a code cut at it would name another
+// stock) or is not UTF-8: nothing of such a file is applied.
 std::optional<std::string> load_file(form::Form& form, std::string_view label,
                                      const std::filesystem::path& file);
+
+// One log line naming a file that was read but holds no record its reader could use, so an
+// empty or damaged file does not pass unnoticed.
+void log_no_record(form::Form& form, std::string_view label, const std::filesystem::path& file);
 
 }  // namespace settings

@@ -37,16 +37,22 @@ void restore_widget_fields(form::Form& form, std::string_view label,
                            const std::filesystem::path& file, const WidgetFields& fields) {
   const auto text = load_file(form, label, file);
   if (!text) return;
+  bool applied = false;
   for (const auto& record : record_file_values(*text)) {
     for (const TextField& field : fields.texts) {
       const auto value = record.find(std::string(field.key));
-      if (value != record.end()) (form.ui.*field.widget).setText(value->second);
+      if (value == record.end()) continue;
+      (form.ui.*field.widget).setText(value->second);
+      applied = true;
     }
     for (const BoxField& field : fields.boxes) {
       const auto value = record.find(std::string(field.key));
-      if (value != record.end()) (form.ui.*field.widget).setChecked(value->second == "True");
+      if (value == record.end()) continue;
+      (form.ui.*field.widget).setChecked(value->second == "True");
+      applied = true;
     }
   }
+  if (!applied) log_no_record(form, label, file);
 }
 
 }  // namespace settings

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "form/tick.h"
+#include "trading/entry_gate.h"
 #include "trading/field_tests.h"
 #include "trading/trade2.h"
 
@@ -65,7 +66,8 @@ void trade1::jiagepanduan(form::Form& form, const form::GridPassResult& pass) co
                   kInputPause);
     return;
   }
-  trade2().duokong_panduan(form, quanshang, pass);
+  const EntryGate gate(form, pass);
+  trade2(&gate).duokong_panduan(form, quanshang, pass);
 }
 
 }  // namespace trading

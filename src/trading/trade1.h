@@ -27,7 +27,8 @@ class trade1 {
 
   // One trading pass on the grid pass: the market, then the inputs the decision rests on
   // (last price, base price, best ask and bid, the quantity field, the two gap fields), then
-  // the limits and triggers, which may size and enter one order.
+  // the limits and triggers, which may size and enter one order. The order is entered only if
+  // the pass is still current right before its entry, the client input held (EntryGate).
   void jiagepanduan(form::Form& form, const form::GridPassResult& pass) const;
 };
 

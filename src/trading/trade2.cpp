@@ -7,7 +7,6 @@
 #include "form/field_value.h"
 #include "form/tick.h"
 #include "gridmodel/celue.h"
-#include "trading/decision_log.h"
 #include "trading/field_tests.h"
 #include "trading/trade3.h"
 
@@ -26,12 +25,6 @@ void drop_front_lot(form::Form& form, form::Guarded<std::vector<long long>>& lis
   list.update([](std::vector<long long>& lots) {
     if (!lots.empty()) lots.erase(lots.begin());
   });
-}
-
-// The order is decided: it goes to the sizing on this pass's quote.
-void record_decision(form::Form& form, const form::GridPassResult& pass, const char* fangxiang) {
-  DecisionLog::record({pass.context.code, fangxiang, form.platform.clock().now(), pass.time,
-                       form::Tick::xianjia_kaiguan});
 }
 
 }  // namespace
@@ -82,8 +75,7 @@ void trade2::fanlouti_sell_chouma(form::Form& form, const std::string& quanshang
                                   const form::GridPassResult& pass) const {
   const long long lot = pass.sellge_chouma.value_or(0);
   if (!(pass.jijia <= pass.bid1) || lot <= 0) return;
-  record_decision(form, pass, "S");
-  trade3().bufenqu_sell(quanshang, pass.context.code, pass.ask1, lot, "S", form);
+  trade3(gate_).bufenqu_sell(quanshang, pass.context.code, pass.ask1, lot, "S", form);
   const auto sellge1 = base::read_int(form.ui.sellge1.text());
   if (sellge1 && *sellge1 >= form.choumalen() + 1) drop_front_lot(form, form.fantan_chouma);
 }
@@ -92,8 +84,7 @@ void trade2::fanlouti_buy_chouma(form::Form& form, const std::string& quanshang,
                                  const form::GridPassResult& pass) const {
   const long long lot = pass.buyge_chouma.value_or(0);
   if (!(pass.jijia >= pass.ask1) || lot <= 0) return;
-  record_decision(form, pass, "B");
-  trade3().bufenqu_buy(quanshang, pass.context.code, pass.bid1, lot, "B", form);
+  trade3(gate_).bufenqu_buy(quanshang, pass.context.code, pass.bid1, lot, "B", form);
   const auto buyge1 = base::read_int(form.ui.buyge1.text());
   if (buyge1 && *buyge1 <= form.choumalen() - 1) drop_front_lot(form, form.huitiao_chouma);
 }

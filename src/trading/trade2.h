@@ -4,6 +4,7 @@
 
 #include "form/form.h"
 #include "form/grid_pass_result.h"
+#include "trading/entry_gate.h"
 
 namespace trading {
 
@@ -14,9 +15,12 @@ namespace trading {
 // reaches the sell level and the base price is at or below the best bid, a buy when the bid's
 // distance reaches the buy level and the base price is at or above the best ask. After handing
 // a sell on it may drop the front of the rebound lot list, after a buy that of the pullback
-// list. Keeps no state; create one for each pass.
+// list. An order goes on to the sizing with the pass's entry gate, which has the last word
+// right before the entry. Keeps no state; create one for each pass.
 class trade2 {
  public:
+  explicit trade2(const EntryGate* gate = nullptr) : gate_(gate) {}
+
   // The entry of a trading pass. An empty limit, or a short limit of "-" alone, decides
   // nothing. A limit or net position that is no whole number throws base::ValueError naming
   // the field. A pass whose sell side left an order pending does not go on to the buy side.
@@ -30,6 +34,9 @@ class trade2 {
                             const form::GridPassResult& pass) const;
   void fanlouti_buy_chouma(form::Form& form, const std::string& quanshang,
                            const form::GridPassResult& pass) const;
+
+ private:
+  const EntryGate* gate_;
 };
 
 }  // namespace trading

@@ -40,7 +40,7 @@ void trade3::bufenqu_buy(const std::string& quanshang, const std::string& daima,
   const long long num = static_cast<double>(chouma) <= affordable
                             ? chouma
                             : static_cast<long long>(std::floor(affordable));
-  trade4().trade_buysell(form, quanshang, daima, num, jiage, fangxiang);
+  trade4(gate_).trade_buysell(form, quanshang, daima, num, jiage, fangxiang);
 }
 
 void trade3::bufenqu_sell(const std::string& quanshang, const std::string& daima, double jiage,
@@ -68,7 +68,7 @@ void trade3::bufenqu_sell(const std::string& quanshang, const std::string& daima
     }
     num = sellable;
   }
-  trade4().trade_buysell(form, quanshang, daima, num, jiage, fangxiang);
+  trade4(gate_).trade_buysell(form, quanshang, daima, num, jiage, fangxiang);
 }
 
 }  // namespace trading

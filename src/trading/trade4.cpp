@@ -1,5 +1,8 @@
 #include "trading/trade4.h"
 
+#include <mutex>
+
+#include "drivers/input_run.h"
 #include "form/tick.h"
 #include "orders/xiadan_zhongjie.h"
 #include "trading/field_tests.h"
@@ -26,6 +29,9 @@ void trade4::trade_buysell(form::Form& form, const std::string& quanshang, const
              "已换成" + code + ",不下单");
     return;
   }
+  // No other thread's input lands between the gate and the entry.
+  std::lock_guard input(drivers::client_input_lock());
+  if (gate_ && !gate_->admits(fangxiang)) return;
   orders::xiadan_zhongjie entry;
   const bool second = second_client_market(quanshang);
   if (buy && second) entry.buy_huasheng(form, code, price, num, fangxiang);

@@ -2,6 +2,9 @@
 // a click while it shows "自动中..." always stops.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "control_fixture.h"
 
 namespace control_test {
@@ -109,6 +112,55 @@ TEST(AutotradeButton, TheSecondClientsMarketsStartWithItsTradePanel) {
   EXPECT_TRUE(f.loops.running(form::LoopKind::trading));
   f.close();
   expect_idle(f);
+}
+
+// The window with the client found and the price loop shown running, its handlers on their
+// thread, and a click on 自动交易 whose start waits for the last trading run: that run, already
+// told to stop, still finishes a pass (an order it enters) until the test lets it end.
+std::promise<void> start_waiting_for_the_last_run(control::myForm& f) {
+  first_client_found(f);
+  price_loop_shown_running(f);
+  std::promise<void> release;
+  f.loops.start(form::LoopKind::trading,
+                [ends = release.get_future().share()](std::uint64_t) { ends.wait(); });
+  f.handlers.start();
+  f.ui.autotrade_btn.click();
+  return release;
+}
+
+TEST(AutotradeButton, AClickMadeWhileAStartWaitsDoesWhatTheButtonSaidOnceTheStartHasEnded) {
+  Started s;
+  auto& f = *s.form;
+  auto release = start_waiting_for_the_last_run(f);
+  // The button still says "自动交易": the user clicks again, asking for the same start.
+  f.ui.autotrade_btn.click();
+  release.set_value();
+  f.handlers.drain();
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
+  EXPECT_TRUE(form::Tick::zidongjiaoyi);
+  EXPECT_TRUE(f.loops.running(form::LoopKind::trading));
+
+  f.ui.autotrade_btn.click();
+  f.handlers.drain();
+  expect_idle(f);
+  f.close();
+}
+
+TEST(AutotradeButton, APriceLoopThatStopsWhileAStartWaitsLeavesNoTradingRunning) {
+  Started s;
+  auto& f = *s.form;
+  auto release = start_waiting_for_the_last_run(f);
+  // The start has taken the last run's thread and waits for it.
+  while (f.loops.running(form::LoopKind::trading)) std::this_thread::yield();
+  // As a quote that fails stops the price loop.
+  f.ui.fangxiang_txt.setText("无");
+  f.stop_quotes_and_trading();
+  release.set_value();
+  f.handlers.drain();
+  expect_idle(f);
+  EXPECT_EQ(f.ui.shuaxinxianjia.text(), "刷新现价");
+  EXPECT_EQ(f.ui.querychengjiao_btn.text(), "查询成交");
+  f.close();
 }
 
 }  // namespace

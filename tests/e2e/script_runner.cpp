@@ -96,9 +96,19 @@ pid_t spawn(const fs::path& folder, std::vector<std::string> args,
   if (args.empty()) args.push_back(std::to_string(kClockSpeed));
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = child_environment();
+  // The driver handles the signals that ask it to end as started from a terminal, even when
+  // the tests run where they are ignored (in the background, under nohup).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, signal);
+  posix_spawnattr_setsigdefault(&attributes, &ending);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
-  const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(),
+  const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, &attributes, pointers(argv).data(),
                              pointers(env).data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
   return pid;
@@ -233,6 +243,15 @@ std::string ScriptSession::wait_for(const std::string& widget, const std::string
 ScriptResult ScriptSession::finish() {
   close(in_);
   in_ = -1;
+  return collect();
+}
+
+ScriptResult ScriptSession::end_by(int signal) {
+  kill(pid_, signal);
+  return collect();
+}
+
+ScriptResult ScriptSession::collect() {
   ScriptResult result;
   const auto deadline = Clock::now() + kAnswerLimit;
   while (read_more(deadline)) {

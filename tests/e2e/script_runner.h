@@ -58,9 +58,13 @@ class ScriptSession {
   std::string wait_for(const std::string& widget, const std::string& value);
   // Ends the input; the rest of the output, standard error and the exit status.
   ScriptResult finish();
+  // Sends the driver the signal, its input left open; the same as finish() gives.
+  ScriptResult end_by(int signal);
 
  private:
   bool read_more(std::chrono::steady_clock::time_point deadline);
+  // The rest of the output, standard error and the exit status of a driver told to end.
+  ScriptResult collect();
 
   pid_t pid_ = -1;
   int in_ = -1;

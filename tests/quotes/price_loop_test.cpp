@@ -178,6 +178,64 @@ TEST_F(PriceLoop, FailedScreenReadingStopsTheLoop) {
   EXPECT_EQ(ui.nowprice_txt.text(), "385.2");
 }
 
+// An answer that holds no record of the code is no quote: its pass fails like any other, with
+// one line (the same line at most once per 10 s, however often the loop is started again), and
+// the price loop stops with automatic trading rather than trading on the last price.
+TEST_F(PriceLoop, AnAnswerWithoutTheCodesRecordIsAFailedPass) {
+  form.feed().answer("600000", record(10, 10.12, 10.13, 10.12));
+  start_running();
+  ASSERT_TRUE(eventually([&] { return ui.fangxiang_txt.text() == "S"; }));
+  form.feed().answer("600000", platform::QuoteAnswer{});
+  ASSERT_TRUE(ended());
+  const std::string line = "pankou_data2.gettick,code的键找不到";
+  EXPECT_EQ(form.log(), std::vector<std::string>{line});
+  expect_everything_stopped();
+  EXPECT_EQ(ui.nowprice_txt.text(), "10.12");
+
+  start_running();
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(form.log(), std::vector<std::string>{line});
+  expect_everything_stopped();
+
+  form.clock().advance(10);
+  start_running();
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(form.log(), (std::vector<std::string>{line, line}));
+  expect_everything_stopped();
+}
+
+struct ZeroCase {
+  const char* market;
+  const char* code;
+  const char* zero;  // what the OCR reads off the price field
+};
+
+void PrintTo(const ZeroCase& c, std::ostream* out) { *out << c.code << " " << c.zero; }
+
+class ScreenPriceZero : public PriceLoop, public ::testing::WithParamInterface<ZeroCase> {};
+
+// The same for a price the second client shows that reads 0.
+TEST_P(ScreenPriceZero, IsAFailedPass) {
+  quotes_test::ScriptedOcr ocr;
+  form.use_ocr(ocr);
+  const auto panel = quotes_test::screen_quotes(form, GetParam().market, GetParam().code);
+  ui.jijia_txt.setText("380");
+  ocr.set("385.2");
+  start_running(panel);
+  ASSERT_TRUE(eventually([&] { return ui.fangxiang_txt.text() == "S"; }));
+  ocr.set(GetParam().zero);
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(form.log(), std::vector<std::string>{"pankou_zhongjie.loop_paqu,窗口3 没有读到现价"});
+  expect_everything_stopped();
+  EXPECT_EQ(ui.nowprice_txt.text(), "385.2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenPriceZero,
+                         ::testing::Values(ZeroCase{"港股", "00700", "0"},
+                                           ZeroCase{"港股", "00700", "0.00"},
+                                           ZeroCase{"美股", "BILI", "0"},
+                                           ZeroCase{"美股", "BILI", "0.0"}));
+
 // A feed whose one query outlasts a stop of the loop: while it is under way the user stops
 // every loop, starts the fill watcher and starts the price loop again, which waits for this
 // loop to return. Then the query fails.

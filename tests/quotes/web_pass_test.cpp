@@ -58,6 +58,8 @@ TEST_F(WebPass, CodesWithoutAQuote) {
   ui.nowprice_txt.setText("9.9");
   for (const auto& c : cases) {
     ui.messbox.clear();
+    // The same line again within 10 s would be held back by the loop's limit.
+    form.clock().advance(10);
     form.code = c.code;
     const auto asked_before = form.feed().asked().size();
     EXPECT_FALSE(pass()) << c.code;

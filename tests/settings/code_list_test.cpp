@@ -39,7 +39,8 @@ TEST(CodeList, BlankOnlyCellsGiveEmptyEntriesAndAnEmptyTableGivesZeroBytes) {
   EXPECT_TRUE(f.has("data/A股/code/codelist.txt"));
   EXPECT_EQ(f.folder.read("data/A股/code/codelist.txt"), "");
   EXPECT_EQ(save_zhongjie().read_code(f.form), Entries{});
-  EXPECT_TRUE(f.log().empty());
+  EXPECT_EQ(f.log(), std::vector<std::string>{
+                         f.no_record("save_data1.read_code2", "data/A股/code/codelist.txt")});
 }
 
 TEST(CodeList, ReaderAcceptsEveryLineEndAndStripsUnicodeWhiteSpace) {
@@ -70,7 +71,11 @@ TEST(CodeList, ReaderAcceptsEveryLineEndAndStripsUnicodeWhiteSpace) {
     Fixture f;
     f.folder.write("data/A股/code/codelist.txt", c.bytes);
     EXPECT_EQ(save_data1().read_code2(f.form, "A股"), c.entries) << c.bytes;
-    EXPECT_TRUE(f.log().empty()) << c.bytes;
+    const auto lines = c.entries.empty()
+                           ? std::vector<std::string>{f.no_record("save_data1.read_code2",
+                                                                  "data/A股/code/codelist.txt")}
+                           : std::vector<std::string>{};
+    EXPECT_EQ(f.log(), lines) << c.bytes;
   }
 }
 

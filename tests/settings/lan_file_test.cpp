@@ -126,11 +126,12 @@ TEST_F(LanFile, ReadRefusalsLeaveTheTable) {
   control::read_shown_lot_rows(f.form);
   f.folder.write("data/A股/chouma/600000/9.txt", "sellchouma,buychouma\r\n1\r\n");
   control::read_shown_lot_rows(f.form);
+  const std::string none = f.no_record("save_data1.read_lan2", "data/A股/chouma/600000/9.txt");
   EXPECT_EQ(f.log(),
             (std::vector<std::string>{"save_data1.read_lan2,揽索引不能为空",
-                                      "save_data1.read_lan2,读取路径不存在",
-                                      "save_data1.read_lan2,记录缺少sellchouma或buychouma",
-                                      "save_data1.read_lan2,记录缺少sellchouma或buychouma"}));
+                                      "save_data1.read_lan2,读取路径不存在", none,
+                                      "save_data1.read_lan2,记录缺少sellchouma或buychouma", none,
+                                      "save_data1.read_lan2,记录缺少sellchouma或buychouma", none}));
   EXPECT_EQ(row(f, 0), Cells{"a"});
   EXPECT_EQ(row(f, 1), Cells{"b"});
 }

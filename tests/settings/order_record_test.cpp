@@ -21,6 +21,12 @@ TEST(OrderRecord, TheLastLineOfTheCodesRecord) {
                         Case{"one\ntwo", "two"}, Case{"", ""}, Case{"\n", ""}}) {
     f.folder.write("data/600000/order/zhen.txt", c.content);
     EXPECT_EQ(settings::save_zhongjie().read_lastjiage(f.form), c.last) << c.content;
+    // A record without a line says so, naming the file.
+    const Lines lines =
+        *c.last ? Lines{}
+                : Lines{f.no_record("save_order.read_lastjiage", "data/600000/order/zhen.txt")};
+    EXPECT_EQ(f.log(), lines) << c.content;
+    f.form.ui.messbox.clear();
   }
   f.folder.write("data/600000/order/moni.txt", "simulated\n");
   EXPECT_EQ(settings::save_data1().read_lastjiage2(f.form, true), "simulated");

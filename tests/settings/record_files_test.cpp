@@ -102,10 +102,12 @@ TEST(TradeSettings, HeaderOnlyOrMissingFileChangesNothing) {
   f.form.ui.lanindex.setText("5");
   edit(f, "close").setText("keep");
   save_zhongjie().read_shezhi(f.form);
+  EXPECT_TRUE(f.log().empty());
   f.folder.write("data/A股/shezhi/600000/5.txt", "close\r\n");
   save_zhongjie().read_shezhi(f.form);
   EXPECT_EQ(edit(f, "close").text(), "keep");
-  EXPECT_TRUE(f.log().empty());
+  EXPECT_EQ(f.log(), std::vector<std::string>{
+                         f.no_record("save_data1.read_shezhi2", "data/A股/shezhi/600000/5.txt")});
 }
 
 TEST(GridSettings, RoundTripAndBytes) {

@@ -31,6 +31,10 @@ struct Fixture {
     return (folder.path() / base::utf8_path(rel)).make_preferred();
   }
   static std::string text(const std::filesystem::path& path) { return base::path_text(path); }
+  // The line of a reader that read the file but found no record it could use.
+  std::string no_record(const std::string& label, const std::string& rel) const {
+    return label + ",文件没有可用的记录:" + text(path(rel));
+  }
   // Every file below the program folder, relative to it, in sorted order.
   std::vector<std::string> files() const {
     std::vector<std::string> out;

@@ -106,7 +106,11 @@ TEST(PointTable, HandEditedFilesReadAsFarAsTheyGo) {
     EXPECT_EQ(table.rows(), c.rows) << c.name;
     EXPECT_EQ(table.cols(), c.cols) << c.name;
     EXPECT_EQ(table.empty(), c.rows == 0) << c.name;
-    EXPECT_TRUE(f.log().empty()) << c.name;
+    const auto lines = table.empty()
+                           ? std::vector<std::string>{f.no_record("save_data1.read_point_csv2",
+                                                                  "data/A股/point/2560_1440.csv")}
+                           : std::vector<std::string>{};
+    EXPECT_EQ(f.log(), lines) << c.name;
   }
 }
 

@@ -109,4 +109,70 @@ TEST_F(Start, WithItsFilesOpensTheWindowAndRuns) {
   EXPECT_FALSE(result.exited) << "status " << result.status << ": " << result.err;
 }
 
+// The program started with its files, running in its event loop once its start has written the
+// line naming the OCR engine.
+class Running {
+ public:
+  Running(const fs::path& program, const fs::path& cwd) : err_file_(cwd / "stderr.txt") {
+    // Nothing of an earlier start may pass for this one's line.
+    fs::remove(err_file_);
+    pid_ = fork();
+    if (pid_ == 0) {
+      // As started from a terminal, even where the tests run with these ignored.
+      for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
+      if (chdir(cwd.c_str()) != 0 || !freopen(err_file_.c_str(), "w", stderr)) _exit(127);
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Running() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // Whether standard error came to hold the text; false after a generous while.
+  bool wait_for_error_text(const std::string& text) const {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (read_file(err_file_).find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+  // Sends the signal and waits for the exit: its status, -1 when it did not exit by itself.
+  int end_by(int signal) {
+    kill(pid_, signal);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > give_up) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string err() const { return read_file(err_file_); }
+
+ private:
+  fs::path err_file_;
+  pid_t pid_ = -1;
+};
+
+// A request from outside ends the program as closing its window does: the close path, then
+// status 0 (not the signal's own end).
+TEST_F(Start, ASignalClosesItAsTheWindowDoesWithStatus0) {
+  fs::copy_file(testing_support::source_dir() / "my.ui", program_folder.path() / "my.ui");
+  fs::remove(cwd() / "my.ui");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    Running program(link(), cwd());
+    ASSERT_TRUE(program.wait_for_error_text("zolvane: OCR by")) << program.err();
+    EXPECT_EQ(program.end_by(signal), 0) << signal << ": " << program.err();
+  }
+}
+
 }  // namespace

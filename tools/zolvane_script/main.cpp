@@ -3,14 +3,16 @@
 //
 //   zolvane-script PROGRAM_FOLDER [CLOCK_SPEED]
 //
-// Exit status: 0 after the last line, 1 when the form cannot start, 2 for an unknown command or
-// widget.
+// Exit status: 0 after the last line or a request to end it (SIGTERM, SIGINT, SIGHUP), 1 when
+// the form cannot start, 2 for an unknown command or widget.
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "base/number_parse.h"
+#include "input_lines.h"
+#include "platform/termination.h"
 #include "session.h"
 
 int main(int argc, char** argv) {
@@ -44,7 +46,12 @@ int main(int argc, char** argv) {
   // end.
   form->handlers.start();
   script::Session session{*form, sim, std::cout};
-  for (std::string line; std::getline(std::cin, line);) {
+  script::InputLines input;
+  // A request to end the driver (SIGTERM) takes effect after the line that runs: the close
+  // below follows, as at the end of the input.
+  const platform::TerminationWatch termination([&input] { input.end(); });
+  while (const auto next = input.next()) {
+    const std::string& line = *next;
     try {
       script::run_line(session, line);
       form->handlers.drain();
