@@ -77,13 +77,15 @@ click autotrade_btn 1     # 自动交易
 
 # Trading goes on until the grid has sold and bought: the net position 净仓 (read by OCR of its
 # field) has moved down and then up, or up and then down, so the picture shows fills booked
-# both ways.
+# both ways. The field is cut from a picture of the whole window, inside its frame: cut by
+# import itself once the window has grown, and with the frame beside it, the minus was lost.
 net=0
 low=0
 high=0
 for _ in $(seq $((most / 5))); do
   sleep 5
-  net="$(import -window "${window}" -crop "${net_w}x${net_h}+${net_x}+${net_y}" +repage -resize 300% png:- |
+  net="$(import -window "${window}" png:- |
+    convert png:- -crop "$((net_w - 4))x$((net_h - 4))+$((net_x + 2))+$((net_y + 2))" +repage -resize 300% png:- |
     tesseract stdin - --psm 7 -c tessedit_char_whitelist=-0123456789 2>/dev/null | tr -d '[:space:]')"
   [[ "${net}" =~ ^-?[0-9]+$ ]] || continue
   if ((net < low)); then low=${net}; fi
