@@ -7,7 +7,7 @@
 #   bash scripts/screenshot.sh [SECONDS]   waits up to SECONDS (300) of trading for a fill
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh xdotool imagemagick
+bash scripts/setup.sh xdotool imagemagick python3
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLVANE_WERROR=ON >/dev/null
 ninja -C build zolvane
 most="${1:-300}"

@@ -166,8 +166,8 @@ TEST(FieldWidths, EveryComboBoxShowsItsLongestItemWhole) {
   }
 }
 
-// The captions too: a label cut by a pixel or two loses the stroke that tells 买 from 卖 and
-// 涨 from 跌, and a button or check box cut loses its meaning.
+// The captions too: a right-aligned label cut by a pixel or two loses the left strokes of its
+// first character, where 涨 and 跌 differ; a cut button or check box says less than it should.
 TEST(FieldWidths, EveryLabelButtonAndCheckBoxShowsItsTextWhole) {
   gui_test::qt_app();
   const auto window = gui::load_window(testing_support::source_dir() / "my.ui");
