@@ -11,7 +11,7 @@ if [ -n "${DISPLAY:-}" ]; then
   exec build/bin/zolvane "$@"
 fi
 
-# The window opens at (1000, 26), 690 by 564 pixels at most; the chart window is 600 by 900.
+# The window opens at (1000, 26), 608 by 540 pixels at most; the chart window is 600 by 900.
 screen=2560x1440x24
 display=99
 while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do

@@ -7,7 +7,7 @@
 #   bash scripts/screenshot.sh [SECONDS]   waits up to SECONDS (300) of trading for a fill
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh xdotool imagemagick
+bash scripts/setup.sh xdotool imagemagick python3
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLVANE_WERROR=ON >/dev/null
 ninja -C build zolvane
 most="${1:-300}"
@@ -40,28 +40,52 @@ program=$!
 window="$(xdotool search --sync --onlyvisible --name '^zolvane$' | head -n 1)"
 sleep 2
 
-# A button's centre in the window: its group's place plus its own, from my.ui.
+# A widget's place in the window, "X Y WIDTH HEIGHT": its own geometry in my.ui plus that of
+# the groups holding it.
+place() {
+  python3 - "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+def find(widget, name, x, y):
+    for child in widget.findall("widget"):
+        rect = child.find("property[@name='geometry']/rect")
+        cx, cy = x, y
+        if rect is not None:
+            cx += int(rect.find("x").text)
+            cy += int(rect.find("y").text)
+        if child.get("name") == name:
+            print(cx, cy, rect.find("width").text, rect.find("height").text)
+            sys.exit(0)
+        find(child, name, cx, cy)
+find(ET.parse("my.ui").getroot().find("widget"), sys.argv[1], 0, 0)
+sys.exit("no widget " + sys.argv[1] + " in my.ui")
+PY
+}
 click() {
-  xdotool mousemove --window "${window}" "$1" "$2" click 1
-  sleep "$3"
+  local x y w h
+  read -r x y w h < <(place "$1")
+  xdotool mousemove --window "${window}" $((x + w / 2)) $((y + h / 2)) click 1
+  sleep "$2"
 }
 shoot() { import -window "${window}" "${shots}/$1.png"; }
+read -r net_x net_y net_w net_h < <(place duokongnum_txt)
 
 shoot start
-click 38 101 3 # 查仓位
+click fristquery 3 # 查仓位
 shoot query
-click 344 159 1 # 网格设置
-click 40 159 1  # 自动交易
+click wangge_shezhi_btn 1 # 网格设置
+click autotrade_btn 1     # 自动交易
 
 # Trading goes on until the grid has sold and bought: the net position 净仓 (read by OCR of its
 # field) has moved down and then up, or up and then down, so the picture shows fills booked
-# both ways.
+# both ways. The field is cut from a picture of the whole window, inside its frame: cut by
+# import itself once the window has grown, and with the frame beside it, the minus was lost.
 net=0
 low=0
 high=0
 for _ in $(seq $((most / 5))); do
   sleep 5
-  net="$(import -window "${window}" -crop 56x22+629+90 +repage -resize 300% png:- |
+  net="$(import -window "${window}" png:- |
+    convert png:- -crop "$((net_w - 4))x$((net_h - 4))+$((net_x + 2))+$((net_y + 2))" +repage -resize 300% png:- |
     tesseract stdin - --psm 7 -c tessedit_char_whitelist=-0123456789 2>/dev/null | tr -d '[:space:]')"
   [[ "${net}" =~ ^-?[0-9]+$ ]] || continue
   if ((net < low)); then low=${net}; fi

@@ -39,7 +39,7 @@ void myForm::construct() {
 
   wire();
 
-  ui.window.setGeometry(1000, 26, 690, 417);
+  ui.window.setGeometry(1000, 26, 608, 417);
   starting_ = false;
 }
 

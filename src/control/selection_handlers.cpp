@@ -129,10 +129,10 @@ void myForm::zidinjia_click() {
 void myForm::wangge_shezhi_click() {
   if (ui.wangge_shezhi_btn.text() == "网格设置") {
     ui.wangge_shezhi_btn.setText("设置完成");
-    ui.window.resize(690, 564);
+    ui.window.resize(608, 540);
   } else {
     ui.wangge_shezhi_btn.setText("网格设置");
-    ui.window.resize(690, 417);
+    ui.window.resize(608, 417);
   }
 }
 

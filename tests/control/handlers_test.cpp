@@ -156,10 +156,10 @@ TEST(CheckAndButtonHandlers, ActOnlyOnAUsersClick) {
 
   ui.wangge_shezhi_btn.click();
   EXPECT_EQ(ui.wangge_shezhi_btn.text(), "设置完成");
-  EXPECT_EQ(ui.window.rect().height, 564);
+  EXPECT_EQ(ui.window.rect().height, 540);
   ui.wangge_shezhi_btn.click();
   EXPECT_EQ(ui.wangge_shezhi_btn.text(), "网格设置");
-  EXPECT_EQ(ui.window.rect(), (form::WindowGeometry::Rect{1000, 26, 690, 417}));
+  EXPECT_EQ(ui.window.rect(), (form::WindowGeometry::Rect{1000, 26, 608, 417}));
 }
 
 TEST(LotList, IsBuiltFromTheLotTextsAndResetsTheGridPosition) {

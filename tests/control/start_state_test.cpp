@@ -34,7 +34,7 @@ TEST(StartState, MatchesTheWindowAUserFirstSees) {
   EXPECT_FALSE(form::Tick::querychengjiao_kaiguan);
   EXPECT_TRUE(form::Tick::zongorder.empty());
   EXPECT_EQ(f.ui.lan_tb.rowCount(), 2);
-  EXPECT_EQ(f.ui.window.rect(), (form::WindowGeometry::Rect{1000, 26, 690, 417}));
+  EXPECT_EQ(f.ui.window.rect(), (form::WindowGeometry::Rect{1000, 26, 608, 417}));
 
   // The first code-list entry is selected and its window number and code are taken.
   ASSERT_GT(f.ui.chuangkou_combox.count(), 0);

@@ -54,7 +54,7 @@ TEST(StartState, DumpShowsTheSelectionsTextsAndCodeListOfAFreshStart) {
   EXPECT_EQ(shown["duonum"], "10000");
   EXPECT_EQ(shown["fangxiang_txt"], "无");
   EXPECT_EQ(shown["messbox"], "");
-  EXPECT_EQ(shown["window"], "1000,26 690x417");
+  EXPECT_EQ(shown["window"], "1000,26 608x417");
 }
 
 TEST(StartState, FirstStartWithoutDataFolderOpensWithNoCodeAndTheTableReadersLines) {

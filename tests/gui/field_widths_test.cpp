@@ -2,10 +2,14 @@
 // sign or word of a price, distance, lot or limit is cut off.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -159,6 +163,38 @@ TEST(FieldWidths, EveryComboBoxShowsItsLongestItemWhole) {
     EXPECT_LE(needed, field.width())
         << longest.field << " is " << combo->width() << " wide and cuts \"" << longest.text
         << "\", which needs " << needed << " pixels of text";
+  }
+}
+
+// The captions too: a right-aligned label cut by a pixel or two loses the left strokes of its
+// first character, where 涨 and 跌 differ; a cut button or check box says less than it should.
+TEST(FieldWidths, EveryLabelButtonAndCheckBoxShowsItsTextWhole) {
+  gui_test::qt_app();
+  const auto window = gui::load_window(testing_support::source_dir() / "my.ui");
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    for (const QString& line : label->text().split('\n')) {
+      const int needed = label->fontMetrics().horizontalAdvance(line);
+      EXPECT_LE(needed, label->contentsRect().width())
+          << label->objectName().toStdString() << " is " << label->width() << " wide and cuts \""
+          << line.toStdString() << "\", which needs " << needed << " pixels";
+    }
+  }
+  for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int needed = button->fontMetrics().horizontalAdvance(button->text());
+    EXPECT_LE(needed, contents.width())
+        << button->objectName().toStdString() << " is " << button->width() << " wide and cuts \""
+        << button->text().toStdString() << "\", which needs " << needed << " pixels";
+  }
+  // A check box needs its box, the gap and its text.
+  for (const QCheckBox* check : window->findChildren<QCheckBox*>()) {
+    EXPECT_LE(check->sizeHint().width(), check->width())
+        << check->objectName().toStdString() << " cuts \"" << check->text().toStdString() << "\"";
   }
 }
 

@@ -83,7 +83,7 @@ TEST(MyUi, GivesTheStartStateTheProgramNeeds) {
   EXPECT_EQ(ui.lan_tb.rowCount(), 0);
 
   const auto window = ui.window.rect();
-  EXPECT_EQ(window.width, 690);
+  EXPECT_EQ(window.width, 608);
   EXPECT_EQ(window.height, 417);
 }
 
@@ -145,7 +145,7 @@ TEST_F(MyUiWindow, GridSettingsShowOnlyInTheTallWindow) {
     const auto* widget = window->findChild<QWidget*>(QString::fromStdString(model.objectName()));
     ASSERT_NE(widget, nullptr) << model.objectName();
     const QRect rect = place(*widget);
-    EXPECT_TRUE(QRect(0, 0, 690, 564).contains(rect)) << model.objectName();
+    EXPECT_TRUE(QRect(0, 0, 608, 540).contains(rect)) << model.objectName();
     if (kGridSettings.count(model.objectName())) {
       EXPECT_GE(rect.top(), 417) << model.objectName();
     } else {
@@ -157,7 +157,7 @@ TEST_F(MyUiWindow, GridSettingsShowOnlyInTheTallWindow) {
 // Widgets placed by hand can overlap unnoticed; within each group, tab page or the window
 // itself, no two widgets may share a pixel, and each lies inside its container.
 TEST_F(MyUiWindow, NoWidgetCoversAnother) {
-  window->resize(690, 564);
+  window->resize(608, 540);
   window->show();
   const auto check = [](const QWidget& container) {
     const auto children = container.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);

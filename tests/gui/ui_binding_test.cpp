@@ -121,7 +121,7 @@ TEST_F(Binding, ChangesMadeOnAWorkerReachTheWidgetsOnTheGuiThread) {
     ui.lan_tb.setItem(1, 1, "-1.26_100");
     ui.point_tb.setItem(0, 0, "底仓框2560*1440");
     ui.messbox.append("第一行");
-    ui.window.setGeometry(100, 26, 690, 417);
+    ui.window.setGeometry(100, 26, 608, 417);
   });
   // Nothing is touched off the GUI thread: the copies wait for the event loop.
   EXPECT_EQ(view<QLineEdit>("jijia_txt").text(), "");
@@ -145,7 +145,7 @@ TEST_F(Binding, ChangesMadeOnAWorkerReachTheWidgetsOnTheGuiThread) {
   EXPECT_EQ(point.horizontalHeaderItem(3)->text(), "行高");
   EXPECT_EQ(point.item(0, 0)->text(), "底仓框2560*1440");
   EXPECT_EQ(view<QTextEdit>("messbox").toPlainText(), "第一行");
-  EXPECT_EQ(window->geometry(), QRect(100, 26, 690, 417));
+  EXPECT_EQ(window->geometry(), QRect(100, 26, 608, 417));
 }
 
 TEST_F(Binding, ManyWorkersEndWithTheWidgetShowingTheModel) {
@@ -299,26 +299,26 @@ TEST_F(Binding, AFieldSetByTheProgramShowsTheStartOfItsText) {
 
 // The offscreen screen is 800 by 600 pixels.
 TEST_F(Binding, TheWindowKeepsThePlaceTheUserMovedItToWhenOnlyItsSizeChanges) {
-  ui.window.setGeometry(100, 26, 690, 417);
+  ui.window.setGeometry(100, 26, 608, 417);
   settle();
-  EXPECT_EQ(window->geometry(), QRect(100, 26, 690, 417));
-  window->setGeometry(30, 20, 690, 417);
-  ui.window.resize(690, 564);
+  EXPECT_EQ(window->geometry(), QRect(100, 26, 608, 417));
+  window->setGeometry(30, 20, 608, 417);
+  ui.window.resize(608, 540);
   settle();
-  EXPECT_EQ(window->geometry(), QRect(30, 20, 690, 564));
+  EXPECT_EQ(window->geometry(), QRect(30, 20, 608, 540));
 }
 
 // A window placed or grown past the screen's edge is moved just inside it, no farther.
 TEST_F(Binding, TheWindowIsMovedJustInsideTheScreen) {
   const QRect screen = window->screen()->availableGeometry();
   ASSERT_EQ(screen, QRect(0, 0, 800, 600)) << "the offscreen platform's screen";
-  ui.window.setGeometry(1000, 26, 690, 417);
+  ui.window.setGeometry(1000, 26, 608, 417);
   settle();
-  EXPECT_EQ(window->geometry(), QRect(110, 26, 690, 417));
-  window->setGeometry(50, 100, 690, 417);
-  ui.window.resize(690, 564);
+  EXPECT_EQ(window->geometry(), QRect(192, 26, 608, 417));
+  window->setGeometry(50, 100, 608, 417);
+  ui.window.resize(608, 540);
   settle();
-  EXPECT_EQ(window->geometry(), QRect(50, 36, 690, 564));
+  EXPECT_EQ(window->geometry(), QRect(50, 60, 608, 540));
 }
 
 TEST_F(Binding, ChangesAfterTheBindingIsGoneAreIgnored) {
