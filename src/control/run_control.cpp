@@ -92,8 +92,15 @@ void myForm::querychengjiao_btn() {
   loops.join(form::LoopKind::fills);
   ui.querychengjiao_btn.setText("成交中...");
   form::Tick::querychengjiao_kaiguan = true;
-  loops.start(form::LoopKind::fills, [this](std::uint64_t run) {
-    fills::query_zhongjie().query_order_vizezaz(*this, run);
+  // The watcher of the client the order went to: an HK/US order never shows in the A-share
+  // client's holdings.
+  const bool huasheng = form::served_by_huasheng(quanshang.get());
+  loops.start(form::LoopKind::fills, [this, huasheng](std::uint64_t run) {
+    if (huasheng) {
+      fills::query_zhongjie().query_order_huasheng(*this, run);
+    } else {
+      fills::query_zhongjie().query_order_vizezaz(*this, run);
+    }
   });
 }
 
