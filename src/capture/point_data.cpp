@@ -57,15 +57,13 @@ RowSearch point_data::weituocode_point2(form::Form& form, platform::Handle jubin
   return collect(tests);
 }
 
-Rows point_data::weituo_codepoint_single2(form::Form& form, platform::Handle jubin,
-                                          const std::string& code, const Rectangle& codepoint,
-                                          int row, int hanggao, const std::string& config,
-                                          const std::string& picname) {
+RowSearch point_data::weituo_codepoint_single2(form::Form& form, platform::Handle jubin,
+                                               const std::string& code, const Rectangle& codepoint,
+                                               int row, int hanggao, const std::string& config,
+                                               const std::string& picname) {
   return collect({[&] {
-           return point_data2::weituopoint3(form, jubin, code, codepoint, row, hanggao, config,
-                                            picname);
-         }})
-      .rows;
+    return point_data2::weituopoint3(form, jubin, code, codepoint, row, hanggao, config, picname);
+  }});
 }
 
 RowSearch point_data::chicang_codepoint_huasheng2(form::Form& form, const std::string& quanshang,

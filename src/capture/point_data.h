@@ -29,10 +29,10 @@ class point_data {
                                      const std::string& config,
                                      const std::vector<std::string>& picnamelist);
   // One row, on one thread.
-  static Rows weituo_codepoint_single2(form::Form& form, platform::Handle jubin,
-                                       const std::string& code, const Rectangle& codepoint, int row,
-                                       int hanggao, const std::string& config,
-                                       const std::string& picname);
+  static RowSearch weituo_codepoint_single2(form::Form& form, platform::Handle jubin,
+                                            const std::string& code, const Rectangle& codepoint,
+                                            int row, int hanggao, const std::string& config,
+                                            const std::string& picname);
   // Rows 0 to 4 of an HK/US client list panel.
   static RowSearch chicang_codepoint_huasheng2(form::Form& form, const std::string& quanshang,
                                                const std::string& code, platform::Handle jubin);

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "control/myform.h"
 #include "fills/query_zhongjie.h"
+#include "form/market.h"
 #include "form/tick.h"
 #include "quotes/pankou_zhongjie.h"
 #include "trading/trade1.h"
@@ -17,7 +18,7 @@ void myForm::autotrade_click(const std::string& shown) {
   if (ui.autotrade_btn.text() != "自动交易") return;
   // The client that serves the market must have been found.
   const std::string market = quanshang.get();
-  const bool found = market == "港股" || market == "美股"
+  const bool found = form::served_by_huasheng(market)
                          ? trade_huasheng >= platform::handle_floor_panel
                          : panel_trade > 0 && edit1 > 0 && codejubin > 0;
   if (!found) {
@@ -35,6 +36,9 @@ void myForm::autotrade_click(const std::string& shown) {
   // An order still pending from the last run may stand in the account: it stays pending, so
   // the fill watcher books or cancels it before the new run trades. Dropping it would leave it
   // standing where nothing watches it.
+  // An order an earlier run or another program left standing would make its fills look like
+  // ours: the run's first order follows a sweep of the code's orders.
+  form::Tick::in_doubt.raise(code.get(), platform.clock().now());
   form::Tick::zidongjiaoyi = true;
   ui.autotrade_btn.setText("自动中...");
   // A price loop that failed while this start waited stopped nothing of a trading run that was
@@ -52,7 +56,7 @@ void myForm::autotrade_click(const std::string& shown) {
 void myForm::shuaxinxianjia() {
   ui.messbox.clear();
   const std::string market = ui.quanshang_combox.currentText();
-  const bool screen_quotes = market == "港股" || market == "美股";
+  const bool screen_quotes = form::served_by_huasheng(market);
   ui.paqu.setChecked(!screen_quotes);
   if (ui.shuaxinxianjia.text() != "刷新现价") {
     allstop();
@@ -100,8 +104,15 @@ void myForm::querychengjiao_btn() {
   loops.join(form::LoopKind::fills);
   ui.querychengjiao_btn.setText("成交中...");
   form::Tick::querychengjiao_kaiguan = true;
-  loops.start(form::LoopKind::fills, [this](std::uint64_t run) {
-    fills::query_zhongjie().query_order_vizezaz(*this, run);
+  // The watcher of the client the order went to: an HK/US order never shows in the A-share
+  // client's holdings.
+  const bool huasheng = form::served_by_huasheng(quanshang.get());
+  loops.start(form::LoopKind::fills, [this, huasheng](std::uint64_t run) {
+    if (huasheng) {
+      fills::query_zhongjie().query_order_huasheng(*this, run);
+    } else {
+      fills::query_zhongjie().query_order_vizezaz(*this, run);
+    }
   });
 }
 

@@ -1,5 +1,6 @@
 #include "form/form.h"
 
+#include "form/limited_lines.h"
 #include "form/tick.h"
 
 namespace form {
@@ -15,6 +16,14 @@ void Form::stop_quotes_and_trading() {
   if (ui.autotrade_btn.text() == "自动中...") {
     Tick::zidongjiaoyi = false;
     ui.autotrade_btn.setText("自动交易");
+  }
+}
+
+void Form::log(const std::string& line) {
+  if (LimitedLines::active()) {
+    loops.log_limited(line);
+  } else {
+    ui.messbox.append(line);
   }
 }
 

@@ -84,7 +84,7 @@ void LoopFrame::log_limited(const std::string& line) {
     if (!fresh && now - it->second < kSameLineInterval) return;
     it->second = now;
   }
-  form_.log(line);
+  form_.ui.messbox.append(line);
 }
 
 bool LoopFrame::running(LoopKind kind) const {

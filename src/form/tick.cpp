@@ -2,30 +2,12 @@
 
 namespace form {
 
-std::uint64_t PendingOrderSlot::publish(PendingOrder order) {
-  order.id = next_id_++;
-  const auto id = order.id;
-  slot_.set(std::move(order));
-  return id;
-}
-
-std::optional<PendingOrder> PendingOrderSlot::snapshot() const { return slot_.get(); }
-
-void PendingOrderSlot::clear() { slot_.set(std::nullopt); }
-
-bool PendingOrderSlot::clear_if(std::uint64_t id) {
-  return slot_.update([id](std::optional<PendingOrder>& order) {
-    if (!order || order->id != id) return false;
-    order.reset();
-    return true;
-  });
-}
-
 Guarded<std::string> Tick::chuangkou{"0"};
 std::atomic<bool> Tick::xianjia_kaiguan{false};
 std::atomic<bool> Tick::zidongjiaoyi{false};
 std::atomic<bool> Tick::querychengjiao_kaiguan{false};
 PendingOrderSlot Tick::zongorder;
+CodesInDoubt Tick::in_doubt;
 std::atomic<double> Tick::duoyifen_s1{0.0};
 std::atomic<double> Tick::duoyifen_b1{0.0};
 std::atomic<double> Tick::xianjia{0.0};
@@ -40,6 +22,7 @@ void Tick::reset() {
   zidongjiaoyi = false;
   querychengjiao_kaiguan = false;
   zongorder.clear();
+  in_doubt.clear();
   duoyifen_s1 = 0.0;
   duoyifen_b1 = 0.0;
   xianjia = 0.0;

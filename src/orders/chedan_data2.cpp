@@ -5,10 +5,11 @@
 
 #include "account/chicang_zhongjie.h"
 #include "base/text.h"
-#include "capture/point_zhongjie.h"
+#include "capture/point_data.h"
 #include "drivers/input_run.h"
 #include "drivers/pankouexe.h"
 #include "drivers/weituoexe.h"
+#include "form/market.h"
 #include "orders/listed_rows.h"
 
 namespace orders {
@@ -17,41 +18,80 @@ namespace {
 
 const std::vector<int> kHuashengCancelOffset{343, 12};
 
-// The HK/US row clicks and their line.
-void huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
-                   const std::string& quanshang, const std::string& info) {
-  {
-    std::lock_guard input(drivers::client_input_lock());
-    const auto rows =
-        capture::point_zhongjie::dicang_codepoint_huasheng1(form, quanshang, code, jubin);
-    click_rows_upwards(form, quanshang, jubin, rows, kHuashengCancelOffset,
-                       base::text_length(info) == 3, 0.5);
+// After the rows of a cancel that holds the pending record `held` (0: none): the record is
+// released when the whole list was read, else it stays with one line. Released while it may
+// still stand unseen, the order would stand where nothing watches it.
+void release_if_read(form::Form& form, const std::string& code, std::uint64_t held,
+                     bool every_row_read) {
+  if (held == 0) return;
+  if (every_row_read) {
+    form::Tick::zongorder.release_cancelled(held);
+  } else {
+    form.log("chedan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
+             "委托列表读不出,挂单继续跟踪");
   }
-  form.log("chedan_data2.clickcodechedan2," + info);
 }
 
-}  // namespace
+// The code's rows in the order list of the market's client, with the offset from a code cell
+// to the point whose click cancels its order. For "A股" the orders tab is clicked first and the
+// rows are rows 0 to 3 of the point table's row 2; nothing without a point table or with a row
+// that gives no geometry (one log line). The caller holds the client input.
+struct ListedRows {
+  capture::RowSearch search;
+  std::vector<int> offset;
+};
 
-namespace {
-
-// The code's rows among the A-share order list's rows 0 to 3 (the point table's row 2), with
-// the offset from a code cell to the cell a double-click cancels; nothing without a point table
-// or with a row that gives no geometry (one log line). The orders tab must be showing.
-std::optional<std::pair<capture::Rows, std::vector<int>>> a_share_rows(form::Form& form,
-                                                                       platform::Handle jubin,
-                                                                       const std::string& code) {
+std::optional<ListedRows> listed_rows(form::Form& form, platform::Handle jubin,
+                                      const std::string& code, const std::string& quanshang) {
+  if (form::served_by_huasheng(quanshang)) {
+    return ListedRows{
+        capture::point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin),
+        kHuashengCancelOffset};
+  }
   const base::Table table = form.point_df.get();
   if (table.empty()) return std::nullopt;
+  drivers::weituoexe().weituobtn(form);
   const auto geometry = point_row(form, table, 2, 2, "chedan_data2.clickcode_chedan_t");
   if (!geometry) return std::nullopt;
   const std::string w = form::Tick::chuangkou.get();
   const std::vector<int> rowlist{0, 1, 2, 3};
   std::vector<std::string> names;
   for (const int r : rowlist) names.push_back(code + "_c" + w + "_bid_row" + std::to_string(r));
-  auto rows =
-      capture::point_zhongjie::weituo_codepoint(form, jubin, code, geometry->base, rowlist,
-                                                geometry->height, account::kCodeCellConfig, names);
-  return std::pair{std::move(rows), geometry->offset};
+  return ListedRows{
+      capture::point_data::weituocode_point2(form, jubin, code, geometry->base, rowlist,
+                                             geometry->height, account::kCodeCellConfig, names),
+      geometry->offset};
+}
+
+// The pause after each row a cancel clicks, by the client.
+double row_pause(const std::string& quanshang) {
+  return form::served_by_huasheng(quanshang) ? 0.5 : 0.05;
+}
+
+// Cancels the code's listed rows, the lowest first (the topmost stays with `keep_first`),
+// holding the client input throughout; the search that found them, nothing without geometry.
+std::optional<capture::RowSearch> cancel_listed(form::Form& form, platform::Handle jubin,
+                                                const std::string& code,
+                                                const std::string& quanshang, bool keep_first) {
+  std::lock_guard input(drivers::client_input_lock());
+  auto rows = listed_rows(form, jubin, code, quanshang);
+  if (!rows) return std::nullopt;
+  click_rows_upwards(form, quanshang, jubin, rows->search.rows, rows->offset, keep_first,
+                     row_pause(quanshang));
+  return std::move(rows->search);
+}
+
+bool every_row_read(const std::optional<capture::RowSearch>& search) {
+  return search && search->every_row_read;
+}
+
+// The HK/US row clicks and their line; whether every row searched was read.
+bool huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
+                   const std::string& quanshang, const std::string& info) {
+  const bool read =
+      every_row_read(cancel_listed(form, jubin, code, quanshang, base::text_length(info) == 3));
+  form.log("chedan_data2.clickcodechedan2," + info);
+  return read;
 }
 
 }  // namespace
@@ -59,25 +99,27 @@ std::optional<std::pair<capture::Rows, std::vector<int>>> a_share_rows(form::For
 void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
                                       const std::string& code, const std::string& quanshang,
                                       const std::string& info, std::uint64_t held) {
-  form::Tick::zongorder.clear_if(held);
-  if (form.point_df.get().empty()) return;
-  std::lock_guard input(drivers::client_input_lock());
-  drivers::weituoexe().weituobtn(form);
-  const auto rows = a_share_rows(form, jubin, code);
-  if (!rows) return;
-  click_rows_upwards(form, quanshang, jubin, rows->first, rows->second, info == "留一手", 0.05);
+  // The A-share client's list tells nothing of a code of the HK/US client.
+  const bool read = !form::served_by_huasheng(quanshang) &&
+                    every_row_read(cancel_listed(form, jubin, code, quanshang, info == "留一手"));
+  release_if_read(form, code, held, read);
 }
 
-std::size_t chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
-                                        const std::string& code, const std::string& quanshang) {
+std::optional<std::size_t> chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
+                                                       const std::string& code,
+                                                       const std::string& quanshang) {
   std::lock_guard input(drivers::client_input_lock());
-  if (quanshang == "港股" || quanshang == "美股") {
-    return capture::point_zhongjie::dicang_codepoint_huasheng1(form, quanshang, code, jubin).size();
-  }
-  if (form.point_df.get().empty()) return 0;
-  drivers::weituoexe().weituobtn(form);
-  const auto rows = a_share_rows(form, jubin, code);
-  return rows ? rows->first.size() : 0;
+  const auto rows = listed_rows(form, jubin, code, quanshang);
+  if (!rows || !rows->search.every_row_read) return std::nullopt;
+  return rows->search.rows.size();
+}
+
+std::optional<std::size_t> chedan_data2::cancel_rows(form::Form& form, platform::Handle jubin,
+                                                     const std::string& code,
+                                                     const std::string& quanshang) {
+  const auto search = cancel_listed(form, jubin, code, quanshang, false);
+  if (!every_row_read(search)) return std::nullopt;
+  return search->rows.size();
 }
 
 void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle jubin,
@@ -88,16 +130,13 @@ void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle j
   form.ui.querychengjiao_btn.setText("查询成交");
   form::Tick::zidongjiaoyi = false;
   form.ui.autotrade_btn.setText("自动交易");
-  huasheng_rows(form, jubin, code, quanshang, info);
-  form::Tick::zongorder.clear_if(held);
+  release_if_read(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
 }
 
 void chedan_data2::chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin,
                                            const std::string& code, const std::string& quanshang,
                                            const std::string& info, std::uint64_t held) {
-  form::Tick::zongorder.clear_if(held);
-  huasheng_rows(form, jubin, code, quanshang, info);
-  form::Tick::zongorder.clear_if(held);
+  release_if_read(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
 }
 
 void chedan_data2::click_pankou_chedan(form::Form& form, const std::string& fangxiang) {

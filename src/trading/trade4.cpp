@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "drivers/input_run.h"
+#include "form/market.h"
 #include "form/tick.h"
 #include "orders/xiadan_zhongjie.h"
 #include "trading/field_tests.h"
@@ -33,7 +34,7 @@ void trade4::trade_buysell(form::Form& form, const std::string& quanshang, const
   std::lock_guard input(drivers::client_input_lock());
   if (gate_ && !gate_->admits(fangxiang)) return;
   orders::xiadan_zhongjie entry;
-  const bool second = second_client_market(quanshang);
+  const bool second = form::served_by_huasheng(quanshang);
   if (buy && second) entry.buy_huasheng(form, code, price, num, fangxiang);
   if (buy && !second) entry.buy_vizezaz(form, code, price, num, fangxiang);
   if (!buy && second) entry.sell_huasheng(form, code, price, num, fangxiang);

@@ -69,13 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                "查询买单中...   窗口1 递交 100股 价格 9.94 方向 B  全部成交",
                "卖递交状态...   窗口1 递交 100股 价格 10.11 方向 S  递交成功",
                "查询买单中...   窗口1 递交 100股 价格 10.11 方向 S  全部成交"}},
-        // The second client's watcher runs before the start, so the button leaves it running.
-        // Its buying power is the long limit over the price, so the limit is raised for 300.
+        // 自动交易 alone starts the second client's watcher. Its buying power is the long limit
+        // over the price, so the limit is raised for 300.
         Cycle{"hong_kong",
               "select quanshang_combox 1\nsim huasheng 1 港股\nsim cash huasheng 1000000\n"
               "sim holding huasheng 00700 1000\nmarket path 00700 300\nclick fristquery\n"
-              "set duonum 100000\nsim fill huasheng 5:100%\nmarket path 00700 298.2\n"
-              "call query_order_huasheng\n" +
+              "set duonum 100000\nsim fill huasheng 5:100%\nmarket path 00700 298.2\n" +
                   steps("huasheng", "00700", "300"),
               "100\n298.0\ncash 970200.00 frozen 0.00\nholding 00700 1100 1100\n"
               "0\n300.2\n自动交易\n刷新现价\n查询成交\n"
@@ -87,5 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
                "第2次S递交成功",
                "查询买单中...   窗口1 递交 100股 价格 300.2 方向 S  全部成交"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// 自动交易 with 5 s timeouts; once the first buy stands, another window covers the order list.
+// Each timeout cancel then cannot read the list: the buy stays pending and is tried again, and
+// no second buy is entered beside it, however long the list stays covered.
+TEST(AutomaticTrading, AnOrderListThatCannotBeReadPilesUpNoOrders) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(),
+      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+      "market path 600000 10\nclick fristquery\n"
+      "set timeout1 5\nset timeout2 5\nset timeout3 5\nmarket path 600000 10 9.94\n"
+      "click autotrade_btn\nwaitlog 递交成功\nsim coverorders vizezaz on\n"
+      "waitlog 600000撤单后委托列表读不出,继续跟踪\nwait 60\n"
+      "sim account vizezaz\ncall zongorder\nclick autotrade_btn\n");
+  EXPECT_TRUE(
+      out.ends_with("cash 100000.00 frozen 994.00\nholding 600000 1000 1000\n"
+                    "order 600000 B 9.94 100\n600000 9.94 100 994.0 B 1000\n"))
+      << out;
+}
 
 }  // namespace

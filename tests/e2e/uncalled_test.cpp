@@ -57,8 +57,8 @@ class Uncalled : public e2e::DriverTest {
 TEST_F(Uncalled, AShareRowLocatorAndTheShorterSubmissionChecks) {
   // The holdings list shows 600000 in row 0 and 000001 in row 1. The sell stands at once, so
   // the sellable figure drops from 1000 by exactly its 200 shares and the check publishes it;
-  // the buy was never entered, so its check fails, cancels by the order book's top button and
-  // leaves the pending order as it was.
+  // the buy was never entered, so its check fails, cancels by the order book's top button,
+  // leaves the pending order as it was and puts the code in doubt.
   const auto out = run(kFirstClient +
                        "call weituo_codepoint_single2 chicang_biaoge 000001 10,28,94,50 1 24\n"
                        "call weituo_codepoint_single2 chicang_biaoge 000001 10,28,94,50 0 24\n"
@@ -73,6 +73,7 @@ TEST_F(Uncalled, AShareRowLocatorAndTheShorterSubmissionChecks) {
                      "卖 递交状态:    递交 200股 价格 10.05 方向 S 卖单   递交成功",
                      "买 递交状态:    递交300股 价格 9.95, 方向 B 买单   递交失败",
                      "买                               买单    递交失败   撤单",
+                     "xiadan_data2,窗口1 600000递交未确认,核对委托前不再自动下单",
                  }));
 }
 

@@ -80,5 +80,33 @@ TEST_F(PaintedTextOcr, TheTradePanelsPriceReadsBack) {
   EXPECT_EQ(read(trade, {185, 53, 242, 76}, "0123456789."), "23.45");
 }
 
+// A window of another program over a client's order list: no capture of the list can be made
+// until it goes, while the client's other lists stay readable.
+TEST_F(PaintedTextOcr, ACoveredOrderListCannotBeCaptured) {
+  sim.vizezaz_account().set_holding("600000", 1000, 1000);
+  sim.vizezaz_account().place("600000", platform::sim::Side::sell, 10.8, 200);
+  const auto vizezaz = sim.start_vizezaz(1, "2560_1440");
+  const auto layout = *VizezazLayout::load(testing_support::source_dir(), "2560_1440");
+  const Rect order_cell = layout.orders.code_cell_of(0);
+  const Handle orders = vizezaz->handles().order_list;
+  vizezaz->set_order_list_covered(true);
+  EXPECT_EQ(read(orders, order_cell, "0123456789"), "<no capture>");
+  EXPECT_EQ(read(vizezaz->handles().holdings_list, layout.holdings.code_cell_of(0), "0123456789"),
+            "600000");
+  vizezaz->set_order_list_covered(false);
+  EXPECT_EQ(read(orders, order_cell, "0123456789"), "600000");
+
+  sim.huasheng_account().set_cash(1000000);
+  sim.huasheng_account().set_holding("00700", 1000, 1000);
+  sim.huasheng_account().place("00700", platform::sim::Side::sell, 380.2, 100);
+  const auto huasheng = sim.start_huasheng(1, "港股");
+  const Rect first_row{2, 54, 44, 75};
+  huasheng->set_order_list_covered(true);
+  EXPECT_EQ(read(huasheng->handles().order, first_row, "1023456897"), "<no capture>");
+  EXPECT_EQ(read(huasheng->handles().position, first_row, "1023456897"), "00700");
+  huasheng->set_order_list_covered(false);
+  EXPECT_EQ(read(huasheng->handles().order, first_row, "1023456897"), "00700");
+}
+
 }  // namespace
 }  // namespace sim_testing

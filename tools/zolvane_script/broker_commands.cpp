@@ -22,6 +22,8 @@
 //                                        thousands commas, blanks, "%" and U+BE90, or plain
 //   sim cover CLIENT on|off              a window of another program covers the figures of
 //                                        the client's holdings list (the codes still show)
+//   sim coverorders CLIENT on|off        a window of another program covers the client's
+//                                        order list: no capture of it can be made
 //
 // The A-share account does not let shares bought today be sold before "sim nextday"; the
 // HK/US account does. A code whose last share is sold has no row in the holdings list.
@@ -135,24 +137,37 @@ void marks(Session& s, const std::vector<std::string>& args) {
   client->set_label_marks(args[0] == "on");
 }
 
-void cover(Session& s, const std::vector<std::string>& args) {
-  need(args, 2, "sim cover CLIENT on|off");
-  if (args[1] != "on" && args[1] != "off") throw UsageError("sim cover CLIENT on|off");
+// Runs `cover` on the client named by args[0] with the switch args[1].
+template <typename Cover>
+void switch_cover(Session& s, const std::vector<std::string>& args, const char* usage,
+                  Cover cover) {
+  need(args, 2, usage);
+  if (args[1] != "on" && args[1] != "off") throw UsageError(usage);
   const bool on = args[1] == "on";
   if (args[0] == "vizezaz" && s.sim.vizezaz()) {
-    s.sim.vizezaz()->set_figures_covered(on);
+    cover(*s.sim.vizezaz(), on);
   } else if (args[0] == "huasheng" && s.sim.huasheng()) {
-    s.sim.huasheng()->set_figures_covered(on);
+    cover(*s.sim.huasheng(), on);
   } else {
     throw UsageError("no such client running: " + args[0]);
   }
+}
+
+void cover(Session& s, const std::vector<std::string>& args) {
+  switch_cover(s, args, "sim cover CLIENT on|off",
+               [](auto& client, bool on) { client.set_figures_covered(on); });
+}
+
+void cover_orders(Session& s, const std::vector<std::string>& args) {
+  switch_cover(s, args, "sim coverorders CLIENT on|off",
+               [](auto& client, bool on) { client.set_order_list_covered(on); });
 }
 
 const bool registered =
     register_command("sim accept", accept) && register_command("sim fill", fill) &&
     register_command("sim cancel", cancel) && register_command("sim external", external) &&
     register_command("sim nextday", nextday) && register_command("sim marks", marks) &&
-    register_command("sim cover", cover);
+    register_command("sim cover", cover) && register_command("sim coverorders", cover_orders);
 
 }  // namespace
 

@@ -111,6 +111,11 @@ void HuashengClient::set_figures_covered(bool covered) {
   figures_covered_ = covered;
 }
 
+void HuashengClient::set_order_list_covered(bool covered) {
+  std::lock_guard lock(mutex_);
+  order_list_covered_ = covered;
+}
+
 TextField* HuashengClient::focused(Trade& t) {
   switch (t.focus) {
     case Focus::code:
@@ -324,6 +329,11 @@ std::vector<TextRun> HuashengClient::paint(Handle window) const {
   std::vector<TextRun> runs{run_in({185, 32, 244, 58}, price)};
   if (us_) runs.push_back(run_in({185, 58, 242, 76}, price));
   return runs;
+}
+
+bool HuashengClient::covered(Handle window) const {
+  std::lock_guard lock(mutex_);
+  return order_list_covered_ && window == handles_.order;
 }
 
 }  // namespace platform::sim

@@ -60,11 +60,15 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   ConditionalOrder conditional_order() const;
   // A window of another program covers the holdings panel's figures: only the codes show.
   void set_figures_covered(bool covered);
+  // A window of another program covers the order panel: a capture of it fails, whatever it
+  // shows.
+  void set_order_list_covered(bool covered);
   void close();
 
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
   void key(Handle window, int virtual_key, bool down) override;
   std::vector<TextRun> paint(Handle window) const override;
+  bool covered(Handle window) const override;
 
  private:
   enum class Focus { none, code, price, quantity };
@@ -111,6 +115,7 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
     bool control_down = false;
   } conditional_;
   bool figures_covered_ = false;
+  bool order_list_covered_ = false;
 };
 
 }  // namespace platform::sim

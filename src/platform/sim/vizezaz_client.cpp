@@ -310,6 +310,11 @@ void VizezazClient::set_figures_covered(bool covered) {
   figures_covered_ = covered;
 }
 
+void VizezazClient::set_order_list_covered(bool covered) {
+  std::lock_guard lock(mutex_);
+  order_list_covered_ = covered;
+}
+
 std::optional<std::string> VizezazClient::shown_text(const Place& place) const {
   if (const TextField* f = field(place)) return f->text();
   const auto figure = label_figure(place);
@@ -390,6 +395,11 @@ std::vector<TextRun> VizezazClient::paint(Handle window) const {
   const auto rect = desktop_.window_rect(window);
   if (!shown || !rect) return {};
   return {run_in({0, 0, rect->width(), rect->height()}, *shown)};
+}
+
+bool VizezazClient::covered(Handle window) const {
+  std::lock_guard lock(mutex_);
+  return order_list_covered_ && window == handles_.order_list;
 }
 
 }  // namespace platform::sim

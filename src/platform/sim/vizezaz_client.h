@@ -76,10 +76,14 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   void set_label_marks(bool on);
   // A window of another program covers the holdings list's figures: only the codes show.
   void set_figures_covered(bool covered);
+  // A window of another program covers the order list: a capture of it fails, whatever it
+  // shows.
+  void set_order_list_covered(bool covered);
 
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
   std::optional<std::string> text(Handle window) const override;
   std::vector<TextRun> paint(Handle window) const override;
+  bool covered(Handle window) const override;
 
  private:
   enum class Role {
@@ -145,6 +149,7 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   bool showing_fills_ = false;
   bool label_marks_ = false;
   bool figures_covered_ = false;
+  bool order_list_covered_ = false;
 };
 
 }  // namespace platform::sim

@@ -43,6 +43,8 @@ class WindowPainter {
   virtual std::optional<Picture> paint(Handle window) const = 0;
   // The areas the window fills with one colour, drawn before its text.
   virtual std::vector<FilledRect> fills(Handle /*window*/) const { return {}; }
+  // Whether a window of another program covers the window: a capture of it fails.
+  virtual bool covered(Handle /*window*/) const { return false; }
 };
 
 }  // namespace platform::sim
