@@ -44,7 +44,7 @@ TEST(Orders, AShareLateAcceptanceLeavesNothingStanding) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(
       folder.path(), std::string(kFirstClient) +
-                         "sim accept vizezaz 3\ncall buy_vizezaz 9.95 300\ncall zongorder\n"
+                         "sim accept vizezaz 1.17\ncall buy_vizezaz 9.95 300\ncall zongorder\n"
                          "sim account vizezaz\n");
   EXPECT_EQ(after_start(out),
             "empty\n"

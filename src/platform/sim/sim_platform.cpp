@@ -11,7 +11,7 @@ namespace sim {
 
 SimPlatform::SimPlatform(SimOptions options)
     : options_(std::move(options)),
-      clock_(options_.clock_speed, trace_),
+      clock_(options_.clock_speed, options_.clock_pace, trace_),
       desktop_(trace_),
       clipboard_(trace_),
       keyboard_(desktop_),
@@ -87,7 +87,10 @@ void SimPlatform::stop_huasheng() {
 }  // namespace sim
 
 std::unique_ptr<Platform> make_platform(const std::filesystem::path& basepath) {
-  auto platform = std::make_unique<sim::SimPlatform>(sim::SimOptions{1.0, basepath});
+  // A user watches the simulated world at the pace of the wall clock.
+  sim::SimOptions options{1.0, basepath};
+  options.clock_pace = sim::ClockPace::real_time;
+  auto platform = std::make_unique<sim::SimPlatform>(options);
   // Every code a user picks gets a moving price, not only the scripted ones.
   platform->market().set_walk_unknown_codes(true);
   // Both clients run, as on a trader's desktop, with money and a position to look at; the A-share
