@@ -73,13 +73,11 @@ TEST(Orders, HkBuyAndSellArePlacedCheckedAndPublished) {
 
 TEST(Orders, HkLateAcceptanceLeavesNothingStanding) {
   const testing_support::ProgramFolder folder;
-  // At real time, so the acceptance falls after the confirmation gave up.
-  const auto result =
-      e2e::run_script(folder.path(),
-                      std::string(kSecondClient) +
-                          "sim accept huasheng 1.8\ncall buy_huasheng 299.8 100\ncall zongorder\n"
-                          "sim account huasheng\n",
-                      {"1"});
+  // The acceptance falls after the confirmation gave up, before the cancel.
+  const auto result = e2e::run_script(
+      folder.path(), std::string(kSecondClient) +
+                         "sim accept huasheng 1.8\ncall buy_huasheng 299.8 100\ncall zongorder\n"
+                         "sim account huasheng\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(after_start(result.out),
