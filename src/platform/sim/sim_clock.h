@@ -31,7 +31,8 @@ class SimClock : public Clock {
   void sleep(double seconds) override;
 
   // Keeps the clock still while it lives (at the pace of pauses): a reading costs no time.
-  // Holds of several threads at once keep it still until the last has ended.
+  // Holds of several threads at once keep it still until the last has ended. A thread that
+  // holds the clock must not pause on it: the pause would wait for its own hold.
   class Hold {
    public:
     explicit Hold(SimClock& clock);
