@@ -11,9 +11,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="suppressions=$ZOLVANE_SUPPRESSIONS/tsan.supp:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
 export QT_QPA_PLATFORM=offscreen
 
-# Writes every sanitizer report of the test runs into $1 instead of the test's output. The
-# scripts run a failed test once more (the clock-raced scenarios), so a report must fail the
-# whole run by itself even when the run after it passed: `fail_on_sanitizer_reports` does that.
+# Writes every sanitizer report of the test runs into $1 instead of the test's output, and
+# `fail_on_sanitizer_reports` fails the run for any of them: a report is a fault even where the
+# test that made it passed.
 collect_sanitizer_reports() {
   ZOLVANE_REPORTS="$1"
   rm -rf "$ZOLVANE_REPORTS" && mkdir -p "$ZOLVANE_REPORTS"

@@ -11,11 +11,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$ZOLVANE_CLANG" -DCMAKE_CXX_FLAGS="$flags" \
   -DZOLVANE_BENCH=OFF -DZOLVANE_FUZZ=ON -DZOLVANE_SOAK_ORDERS=20 >/dev/null
 ninja -C build-asan -j "${ZOLVANE_JOBS:-$(nproc)}"
-# As in scripts/test.sh, a failed test runs once more (the clock-raced scenarios); a sanitizer
-# report in any run fails the whole run. The soak (a shorter one: the sanitizers slow it) runs
-# after them, once.
+# A sanitizer report fails the whole run, even one from a test that passed. The soak (a shorter
+# one: the sanitizers slow it) runs after them.
 collect_sanitizer_reports "$(pwd)/build-asan/sanitizer-reports"
 ctest --test-dir build-asan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 600 \
-  --repeat until-pass:2 -E '^Soak\.'
+  -E '^Soak\.'
 ctest --test-dir build-asan --output-on-failure -R '^Soak\.'
 fail_on_sanitizer_reports

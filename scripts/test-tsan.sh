@@ -14,14 +14,14 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 ninja -C build-tsan -j "${ZOLVANE_JOBS:-$(nproc)}" "${threaded[@]}" zolvane-script
 # The programs not built here are listed by ctest as *_NOT_BUILT, and the soak is not built
 # here either: they are left out.
-# The A-share entry scenarios set acceptance delays against the submission check's limit on a
-# clock 100 times faster than real time; the sanitizer's slowness moves that clock past both,
-# so they run in the regular and ASan builds only. The other scenarios on a fast clock can
-# still be carried past a limit now and then, so a failed test runs once more; races are judged
-# by the reports of every run, not by the tests' results.
+# The simulated clock moves only in the program's pauses, so the sanitizer's slowness carries no
+# scenario past a limit: every test runs, none twice within a run. A failed test or a report
+# from any run fails the whole.
 collect_sanitizer_reports "$(pwd)/build-tsan/sanitizer-reports"
+failed=0
 for ((run = 1; run <= ${ZOLVANE_TSAN_REPEAT:-3}; run++)); do
   ctest --test-dir build-tsan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 900 \
-    -E '_NOT_BUILT|AShareEntry\.|ALateFillABadGridField|^Soak\.' --repeat until-pass:2
+    -E '_NOT_BUILT|^Soak\.' || failed=1
 done
 fail_on_sanitizer_reports
+exit "$failed"

@@ -43,7 +43,8 @@ TEST_F(BookingRace, APassComputedBeforeTheBookingWritesNothing) {
   set_positions(20, 20);
 
   auto pass = std::async(std::launch::async, [&] { return gridmodel::loop_get_juli_chouma(form); });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Only a pass that never gets there comes near the limit, however loaded the machine.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!logged_containing("索引超出") && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

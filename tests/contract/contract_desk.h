@@ -42,7 +42,8 @@ class Desk {
   virtual platform::Clipboard& clipboard() = 0;
   virtual platform::Keyboard& keyboard() = 0;
   virtual platform::ScreenCapture& capture() = 0;
-  // Starts the test client and returns once its window can be found; its top-level handle.
+  // Starts the test client and returns once its window can be found and has painted; its
+  // top-level handle, 0 when it did not show up.
   virtual platform::Handle start_client(const std::string& title) = 0;
   // Ends the client: all its windows are gone on return.
   virtual void close_client() = 0;

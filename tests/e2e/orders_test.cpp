@@ -41,11 +41,11 @@ TEST(Orders, AShareBuyAndSellArePlacedCheckedAndPublished) {
 }
 
 // 自动交易's first buy is listed 5 s after its send: long after its check gave up at 0.7 s, and
-// well before the code's sweep, 10 s after the failure. The clock runs ten times faster than
-// real time, so neither margin (0.4 s and 0.5 s of real time at least) is crossed however
-// slowly the machine runs. Whether the failed submission's cancels already see the order (then
-// it is tracked and cancelled at its timeout) or not (then the sweep cancels it), the next buy
-// is entered only once it is gone: one order stands, and it is the pending one.
+// well before the code's sweep, 10 s after the failure. The clock moves only in the program's
+// pauses, so neither margin is crossed however slowly the machine runs. Whether the failed
+// submission's cancels already see the order (then it is tracked and cancelled at its timeout) or
+// not (then the sweep cancels it), the next buy is entered only once it is gone: one order stands,
+// and it is the pending one.
 TEST(Orders, AShareLateAcceptanceIsHandledBeforeTheNextAutomaticOrder) {
   const testing_support::ProgramFolder folder;
   const auto result = e2e::run_script(
@@ -104,14 +104,12 @@ TEST(Orders, HkBuyAndSellArePlacedCheckedAndPublished) {
 
 TEST(Orders, HkLateAcceptanceLeavesNothingStanding) {
   const testing_support::ProgramFolder folder;
-  // At real time, so the acceptance falls after the confirmation gave up; the account is shown
-  // once the acceptance is due, so an order left standing would show.
-  const auto result =
-      e2e::run_script(folder.path(),
-                      std::string(kSecondClient) +
-                          "sim accept huasheng 1.8\ncall buy_huasheng 299.8 100\ncall zongorder\n"
-                          "wait 2\nsim account huasheng\n",
-                      {"1"});
+  // The acceptance falls after the confirmation gave up; the account is shown once the
+  // acceptance is due, so an order left standing would show.
+  const auto result = e2e::run_script(
+      folder.path(), std::string(kSecondClient) +
+                         "sim accept huasheng 1.8\ncall buy_huasheng 299.8 100\ncall zongorder\n"
+                         "wait 2\nsim account huasheng\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(after_start(result.out),

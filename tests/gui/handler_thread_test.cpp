@@ -4,7 +4,6 @@
 
 #include <QPushButton>
 #include <QTimer>
-#include <chrono>
 #include <memory>
 
 #include "control/myform.h"
@@ -51,24 +50,23 @@ TEST(HandlerThread, TheWindowRunsWhileAHandlerWaitsAndClicksQueueInOrder) {
   Window w;
   w.sim.start_vizezaz(3, "2560_1440");
   w.sim.market().set_path("600000", {10.0});
-  w.sim.quote_server().stall(2.0);
+  // Shorter than the quote feed's limit, so the query gets its quote in the end.
+  w.sim.quote_server().stall(2.5);
 
   int ticks = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(10);
 
-  const auto clicked = std::chrono::steady_clock::now();
-  w.click("fristquery");        // waits 2 s for its quote
+  w.click("fristquery");        // waits for its quote
   w.click("jiaoyanshuju_btn");  // queues behind it
-  const auto clicks_took = std::chrono::steady_clock::now() - clicked;
+  // A click that waited for its handler would have returned only with the quote shown.
+  EXPECT_TRUE(w.form->ui.jijia_txt.text().empty()) << "the clicks waited for the quote";
 
   // The GUI thread goes on with its events while the position query waits for its quote.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  while (std::chrono::steady_clock::now() < until) gui_test::settle();
-  EXPECT_LT(clicks_took, std::chrono::milliseconds(500));
-  EXPECT_GT(ticks, 20);
-  EXPECT_TRUE(w.form->ui.jijia_txt.text().empty()) << "the quote is still stalled";
+  while (ticks < 3 && w.form->ui.jijia_txt.text().empty()) gui_test::settle();
+  EXPECT_GE(ticks, 3);
+  EXPECT_TRUE(w.form->ui.jijia_txt.text().empty()) << "the timer ticked only after the quote";
 
   w.form->handlers.drain();
   gui_test::settle();

@@ -16,12 +16,17 @@ struct Order {
   const char* direction;
   double price;
   long long quantity;
+  // Seconds from the send to a late acceptance: after the check's last reading (0.7 s of
+  // checking for a buy, 0.8 s for a sell, after the pauses of the entry), before the total is
+  // read again after the cancel click. The clock runs only in the program's pauses, so the
+  // moment is the same on any machine.
+  double late_acceptance;
 };
 
 void PrintTo(const Order& o, std::ostream* out) { *out << o.direction; }
 
-const Order kBuy{"B", 9.95, 300};
-const Order kSell{"S", 10.05, 200};
+const Order kBuy{"B", 9.95, 300, 1.17};
+const Order kSell{"S", 10.05, 200, 1.245};
 
 class AShareEntry : public OrdersTest, public ::testing::WithParamInterface<Order> {
  protected:
@@ -85,7 +90,7 @@ TEST_P(AShareEntry, AnOrderListedBeforeTheCancelsIsCancelled) {
 TEST_P(AShareEntry, AFillBeforeTheCancelIsBookedNotCancelled) {
   const Order o = GetParam();
   const auto client = start_a_shares();
-  vizezaz().set_plan({2.0, {{0.0, 100.0}}, 0.0});
+  vizezaz().set_plan({o.late_acceptance, {{0.0, 100.0}}, 0.0});
   place(o);
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_TRUE(vizezaz().open_orders().empty());
@@ -117,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(BuyAndSell, AShareEntry, ::testing::Values(kBuy, kSell)
 TEST_F(OrdersTest, ALateFillABadGridFieldKeepsFromBookingIsHandedToTheFillWatcher) {
   start_a_shares();
   form.ui.duokongnum_txt.setText("x");
-  vizezaz().set_plan({2.0, {{0.0, 100.0}}, 0.0});
+  vizezaz().set_plan({kBuy.late_acceptance, {{0.0, 100.0}}, 0.0});
   xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
   // Pending with the total before, so the fill is booked once the field is mended.
   const auto order = form::Tick::zongorder.snapshot();

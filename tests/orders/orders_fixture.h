@@ -24,9 +24,8 @@ using platform::sim::OpenOrder;
 using platform::sim::Side;
 
 // A bare form on the simulated desktop in a fresh program folder with the shipped data, whose
-// clock runs a hundred times faster than real time unless a test says otherwise: fast enough
-// for the OCR readings, slow enough that the submission checks' limits are not eaten by the time
-// messages take. The grid state is ready for a booking, and nothing is pending.
+// clock runs a hundred times faster than real time in the program's pauses unless a test says
+// otherwise. The grid state is ready for a booking, and nothing is pending.
 class OrdersTest : public ::testing::Test {
  protected:
   explicit OrdersTest(double clock_speed = 100.0)
@@ -148,8 +147,9 @@ class OrdersTest : public ::testing::Test {
   platform::sim::SimPlatform& sim;
 };
 
-// The clock at real time, for a broker event that must fall between two OCR readings: at a
-// faster clock one reading would outlast it.
+// The clock at real time, for a test whose own thread must act between two steps of the program
+// (cover the figures after the send, start an order during a cancel): the program's pauses then
+// last long enough in real time for it.
 class RealTimeOrders : public OrdersTest {
  protected:
   RealTimeOrders() : OrdersTest(1.0) {}

@@ -57,7 +57,10 @@ void set_up_demo(SimPlatform& sim) {
 namespace platform {
 
 std::unique_ptr<Platform> make_platform(const std::filesystem::path& basepath) {
-  auto platform = std::make_unique<sim::SimPlatform>(sim::SimOptions{1.0, basepath});
+  // A user watches the simulated world at the pace of the wall clock.
+  sim::SimOptions options{1.0, basepath};
+  options.clock_pace = sim::ClockPace::real_time;
+  auto platform = std::make_unique<sim::SimPlatform>(options);
   sim::set_up_demo(*platform);
   return platform;
 }

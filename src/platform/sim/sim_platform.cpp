@@ -9,7 +9,7 @@ namespace platform::sim {
 
 SimPlatform::SimPlatform(SimOptions options)
     : options_(std::move(options)),
-      clock_(options_.clock_speed, trace_),
+      clock_(options_.clock_speed, options_.clock_pace, trace_),
       desktop_(trace_),
       clipboard_(trace_),
       keyboard_(desktop_),

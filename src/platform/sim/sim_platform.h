@@ -8,6 +8,7 @@
 
 #include "platform/http_quote_feed.h"
 #include "platform/platform.h"
+#include "platform/sim/clock_held_readings.h"
 #include "platform/sim/huasheng_client.h"
 #include "platform/sim/sim_account.h"
 #include "platform/sim/sim_clipboard.h"
@@ -25,7 +26,7 @@
 namespace platform::sim {
 
 struct SimOptions {
-  // How many times faster than real time the simulated world's clock runs.
+  // How many times faster than real time the simulated world's clock runs when it runs.
   double clock_speed = 1.0;
   // The program folder whose data/ holds the size and point tables that give the simulated
   // A-share client its look for a resolution.
@@ -33,6 +34,9 @@ struct SimOptions {
   // An OCR program, found by name on the search path and run once per reading, to read the
   // captures with instead of the machine's OCR engine.
   std::optional<std::string> ocr_program = std::nullopt;
+  // Tests let time pass only in the program's pauses, so their outcomes do not hang on the
+  // machine's speed.
+  ClockPace clock_pace = ClockPace::pauses;
 };
 
 // The simulated desktop: the stand-in for Windows and the brokers' clients on machines that
@@ -48,8 +52,8 @@ class SimPlatform : public Platform {
   Clipboard& clipboard() override { return clipboard_; }
   Keyboard& keyboard() override { return keyboard_; }
   Shell& shell() override { return shell_; }
-  ScreenCapture& capture() override { return capture_; }
-  OcrEngine& ocr() override { return ocr_; }
+  ScreenCapture& capture() override { return held_capture_; }
+  OcrEngine& ocr() override { return held_ocr_; }
   QuoteFeed& quotes() override { return quotes_; }
   Clock& clock() override { return clock_; }
 
@@ -93,6 +97,8 @@ class SimPlatform : public Platform {
   SimScreenCapture capture_;
   const std::unique_ptr<OcrEngine> program_ocr_;
   OcrEngine& ocr_;
+  ClockHeldCapture held_capture_{capture_, clock_};
+  ClockHeldOcr held_ocr_{ocr_, clock_};
   SimMarket market_;
   SimQuoteServer quote_server_{market_};
   // After the server, so its connection closes before the server stops.

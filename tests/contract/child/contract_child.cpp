@@ -3,7 +3,7 @@
 //   exit N        ends with N
 //   env NAME      writes the value of NAME (nothing when unset)
 //   stderr TEXT   writes TEXT to standard error only
-//   hang          starts itself as "sleep 5" with the same standard output, then sleeps 30 s:
+//   hang          starts itself as "sleep 20" with the same standard output, then sleeps 30 s:
 //                 the grandchild holds the output pipe open after the child is killed
 //   sleep S       sleeps S seconds
 #ifdef _WIN32
@@ -63,7 +63,7 @@ void start_sleeping_grandchild(const char* self) {
   (void)self;
   wchar_t name[MAX_PATH];
   GetModuleFileNameW(nullptr, name, MAX_PATH);
-  std::wstring line = L"\"" + std::wstring(name) + L"\" sleep 5";
+  std::wstring line = L"\"" + std::wstring(name) + L"\" sleep 20";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -78,7 +78,7 @@ void start_sleeping_grandchild(const char* self) {
   }
 #else
   if (fork() == 0) {
-    execl(self, self, "sleep", "5", static_cast<char*>(nullptr));
+    execl(self, self, "sleep", "20", static_cast<char*>(nullptr));
     _exit(127);
   }
 #endif

@@ -24,6 +24,7 @@ using platform::Handle;
 
 constexpr UINT kHoldClipboard = WM_APP + 1;
 constexpr UINT kReleaseClipboard = WM_APP + 2;
+constexpr UINT kPainted = WM_APP + 3;
 
 HWND hwnd_of(Handle handle) { return reinterpret_cast<HWND>(static_cast<INT_PTR>(handle)); }
 
@@ -50,10 +51,19 @@ class Win32Desk : public Desk {
     CloseHandle(info.hThread);
     process_ = info.hProcess;
     WaitForInputIdle(process_, 10000);
-    for (int i = 0; i < 1000 && top_ == 0; ++i) {
-      top_ = windows_.find_window(title);
-      if (top_ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // A loaded machine may take long to start a process under Wine: only a client that never
+    // shows up comes near the limit.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto awaited = [&](auto shown) {
+      while (!shown()) {
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      return true;
+    };
+    if (!awaited([&] { return (top_ = windows_.find_window(title)) != 0; })) return 0;
+    // Captures show what the client has painted, and it paints in its own time.
+    if (!awaited([&] { return windows_.send_message(top_, kPainted, 0, 0) == 1; })) return 0;
     return top_;
   }
 

@@ -15,14 +15,17 @@ namespace {
 
 using contract::Layout;
 
-// Messages of the contract desk: hold the clipboard open, and let it go.
+// Messages of the contract desk: hold the clipboard open, let it go, and whether the coloured
+// area has been painted (1) or not yet (0).
 constexpr UINT kHoldClipboard = WM_APP + 1;
 constexpr UINT kReleaseClipboard = WM_APP + 2;
+constexpr UINT kPainted = WM_APP + 3;
 constexpr int kPressId = 3;
 
 HWND first_box = nullptr;
 HWND label = nullptr;
 int presses = 0;
+bool colour_painted = false;
 
 HWND child(const wchar_t* window_class, const wchar_t* text, DWORD style, HWND parent, int x, int y,
            int width, int height, int id = 0) {
@@ -45,12 +48,21 @@ LRESULT CALLBACK client_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
       return OpenClipboard(hwnd);
     case kReleaseClipboard:
       return CloseClipboard();
+    case kPainted:
+      return colour_painted ? 1 : 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
     default:
       return DefWindowProcW(hwnd, message, wparam, lparam);
   }
+}
+
+// The coloured area is filled by its class's brush when its first paint erases it.
+LRESULT CALLBACK colour_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = DefWindowProcW(hwnd, message, wparam, lparam);
+  if (message == WM_PAINT) colour_painted = true;
+  return result;
 }
 
 void register_class(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
@@ -75,7 +87,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   register_class(L"ZolvaneContractPanel", DefWindowProcW,
                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   register_class(
-      L"ZolvaneContractColour", DefWindowProcW,
+      L"ZolvaneContractColour", colour_procedure,
       CreateSolidBrush(RGB(contract::kColourRed, contract::kColourGreen, contract::kColourBlue)));
 
   RECT frame{0, 0, Layout::width, Layout::height};

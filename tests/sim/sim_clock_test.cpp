@@ -1,0 +1,107 @@
+// The simulated clock of the tests: time passes only in pauses, never during a reading, and a
+// pause ends at its own end however late its thread runs again.
+#include "platform/sim/sim_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using platform::sim::ClockPace;
+using platform::sim::SimClock;
+using platform::sim::Trace;
+
+// Real time the clock would turn into many simulated seconds if it ran outside pauses.
+void let_real_time_pass() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
+class SimClockTest : public ::testing::Test {
+ protected:
+  // Waits until a pause has begun on another thread.
+  void await_pauses(std::size_t count) {
+    while (trace.calls().size() < count) std::this_thread::yield();
+  }
+
+  Trace trace;
+  SimClock clock{1000.0, ClockPace::pauses, trace};
+};
+
+TEST_F(SimClockTest, TimePassesOnlyInPausesAndAPauseEndsAtItsEnd) {
+  const double start = clock.now();
+  let_real_time_pass();
+  EXPECT_EQ(clock.now(), start);
+  clock.sleep(2.5);
+  EXPECT_EQ(clock.now(), start + 2.5);
+  clock.sleep(0.0);
+  clock.sleep(-1.0);
+  EXPECT_EQ(clock.now(), start + 2.5);
+}
+
+TEST_F(SimClockTest, AReadingHoldsTheClockWhileOthersPause) {
+  const double start = clock.now();
+  std::atomic<bool> woke = false;
+  std::optional<SimClock::Hold> reading(std::in_place, clock);
+  std::thread pausing([&] {
+    clock.sleep(0.5);
+    woke = true;
+  });
+  await_pauses(1);
+  let_real_time_pass();
+  EXPECT_EQ(clock.now(), start);
+  EXPECT_FALSE(woke);
+  reading.reset();
+  pausing.join();
+  EXPECT_EQ(clock.now(), start + 0.5);
+}
+
+// Two readings at once: the clock runs again only once both have ended.
+TEST_F(SimClockTest, OverlappingReadingsHoldTheClockUntilTheLastEnds) {
+  const double start = clock.now();
+  std::optional<SimClock::Hold> first(std::in_place, clock);
+  std::optional<SimClock::Hold> second(std::in_place, clock);
+  std::thread pausing([&] { clock.sleep(0.5); });
+  await_pauses(1);
+  first.reset();
+  let_real_time_pass();
+  EXPECT_EQ(clock.now(), start);
+  second.reset();
+  pausing.join();
+  EXPECT_EQ(clock.now(), start + 0.5);
+}
+
+// A short pause beside a long one, both begun at the same time: the time stops at the short
+// one's end until its thread runs again, so the long one cannot end first however late the
+// machine lets that thread run.
+TEST_F(SimClockTest, PausesOfSeveralThreadsEndInTheOrderOfTheirEnds) {
+  const double start = clock.now();
+  std::atomic<bool> long_ended = false;
+  std::atomic<bool> long_ended_first = false;
+  std::optional<SimClock::Hold> starting(std::in_place, clock);
+  std::thread long_pause([&] {
+    clock.sleep(3.0);
+    long_ended = true;
+  });
+  std::thread short_pause([&] {
+    clock.sleep(1.0);
+    long_ended_first = long_ended.load();
+  });
+  await_pauses(2);
+  starting.reset();
+  short_pause.join();
+  long_pause.join();
+  EXPECT_FALSE(long_ended_first);
+  EXPECT_EQ(clock.now(), start + 3.0);
+}
+
+TEST(SimClockAtRealTime, RunsWithTheMachinesClock) {
+  Trace trace;
+  SimClock clock(1000.0, ClockPace::real_time, trace);
+  const double start = clock.now();
+  while (clock.now() - start < 1.0) let_real_time_pass();
+  SUCCEED();
+}
+
+}  // namespace
