@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace soak {
 
@@ -25,8 +26,9 @@ void Checks::look(const Look& look) {
   std::vector<platform::sim::OpenOrder> mine;
   for (const auto& order : look.open) {
     if (seen_.insert(order.id).second) ++counts.orders;
-    if (!set_aside_.contains(order.id)) mine.push_back(order);
+    if (!late_.contains(order.id)) mine.push_back(order);
   }
+  check_late(look);
   counts.fills = static_cast<long>(look.fills);
   note_closed(look, mine);
   check_duplicates(look, mine);
@@ -110,6 +112,47 @@ void Checks::check_booking(const Look& look, bool quiet) {
     offset_ = difference;
   }
   drifting_ = drifting;
+}
+
+void Checks::accepted_late(std::uint64_t id, double now) {
+  if (!late_.emplace(id, now).second) return;
+  ++counts.accepted_after_cancels;
+}
+
+// A late acceptance is the program's to track while the pending order is it (the same side and
+// price): the fill watcher then books it or cancels it at its timeout. Open for one timeout
+// period without that, the program has left it standing.
+void Checks::check_late(const Look& look) {
+  for (auto it = late_.begin(); it != late_.end();) {
+    const auto open = std::find_if(look.open.begin(), look.open.end(),
+                                   [&](const auto& order) { return order.id == it->first; });
+    if (open == look.open.end()) {
+      it = late_.erase(it);
+      continue;
+    }
+    const bool watched =
+        look.pending && look.pending->code == open->code && look.pending->price == open->price &&
+        look.pending->direction == (open->side == platform::sim::Side::buy ? "B" : "S");
+    if (watched) it->second = look.now;
+    if (look.now - it->second > untracked_after_) {
+      ++counts.untracked_late;
+      findings.push_back(at(look.now) + "order " + std::to_string(it->first) +
+                         " accepted late stands untracked since " + at(it->second));
+      left_standing_.push_back(it->first);
+      it = late_.erase(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
+std::vector<std::uint64_t> Checks::take_left_standing() {
+  return std::exchange(left_standing_, {});
+}
+
+void Checks::stalled(double now, const std::string& finding) {
+  ++counts.stalls;
+  findings.push_back(at(now) + finding);
 }
 
 void Checks::decided(const std::vector<trading::Decision>& decisions) {

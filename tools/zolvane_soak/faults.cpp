@@ -6,6 +6,13 @@
 
 namespace soak {
 
+namespace {
+
+// How strongly the price walk is drawn back toward its centre, at its reach.
+constexpr double kPull = 0.04;
+
+}  // namespace
+
 double FaultDraw::uniform(double low, double high) {
   return std::uniform_real_distribution<double>(low, high)(rng_);
 }
@@ -65,10 +72,12 @@ OrderFaults FaultDraw::order() {
   return f;
 }
 
-WorldFault FaultDraw::world() {
+WorldFault FaultDraw::world(bool web_quotes) {
   using K = WorldFault::Kind;
   WorldFault w;
-  w.kind = static_cast<K>(pick({20, 20, 30, 10, 20}));
+  // Quotes read off the client's screen know no quote server.
+  const int quote_weight = web_quotes ? 20 : 0;
+  w.kind = static_cast<K>(pick({quote_weight, quote_weight, 30, 10, 20}));
   switch (w.kind) {
     case K::quote_error:
       w.lasts = uniform(0.5, 4.0);
@@ -97,23 +106,22 @@ WorldFault FaultDraw::world() {
 
 double FaultDraw::pause_before_world_fault() { return uniform(10.0, 60.0); }
 
-std::vector<double> FaultDraw::price_path(double start, std::size_t steps) {
+std::vector<double> FaultDraw::price_path(double centre, double tick, long long reach,
+                                          std::size_t steps) {
   std::vector<double> path;
   path.reserve(steps);
-  const long long centre = std::llround(start * 100);
-  constexpr long long kReach = 60;
-  long long cents = centre;
+  long long offset = 0;  // in ticks from the centre
   for (std::size_t i = 0; i < steps; ++i) {
     // The farther from the centre, the likelier an extra step back toward it. A walk that rests
     // at a bound lets the grid trade one way only: each bounce off it reaches the next sell
-    // level, while the next buy level lies beyond the bound.
-    const long long offset = cents - centre;
-    if (uniform(0.0, 1.0) < 0.1 * static_cast<double>(std::abs(offset)) / kReach) {
-      cents -= offset > 0 ? 1 : -1;
-    }
-    cents += pick({1, 2, 3, 2, 1}) - 2;
-    cents = std::clamp(cents, centre - kReach, centre + kReach);
-    path.push_back(static_cast<double>(cents) / 100.0);
+    // level, while the next buy level lies beyond the bound. The pull is weak enough that the
+    // walk wanders a third of its reach either way in a quarter of an hour: a grid whose base
+    // was left far from the centre (at a position limit) is reached again.
+    const auto far = static_cast<double>(std::llabs(offset)) / static_cast<double>(reach);
+    if (uniform(0.0, 1.0) < kPull * far) offset -= offset > 0 ? 1 : -1;
+    offset += pick({1, 2, 3, 2, 1}) - 2;
+    offset = std::clamp(offset, -reach, reach);
+    path.push_back(std::round((centre + static_cast<double>(offset) * tick) * 1000.0) / 1000.0);
   }
   return path;
 }

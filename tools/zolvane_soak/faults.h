@@ -35,12 +35,13 @@ class FaultDraw {
   explicit FaultDraw(unsigned seed) : rng_(seed) {}
 
   OrderFaults order();
-  WorldFault world();
+  // `web_quotes`: the quotes come from the web quote service, whose faults are drawn too.
+  WorldFault world(bool web_quotes);
   // Simulated seconds until the next fault of the world.
   double pause_before_world_fault();
-  // The price path: a walk in steps of 0.01 drawn back toward `start` and bounded 0.60 from
-  // it, crossing the grid's levels again and again both ways.
-  std::vector<double> price_path(double start, std::size_t steps);
+  // The price path: a walk in steps of `tick` drawn back toward `centre` and at most `reach`
+  // ticks from it, crossing the grid's levels again and again both ways.
+  std::vector<double> price_path(double centre, double tick, long long reach, std::size_t steps);
 
  private:
   double uniform(double low, double high);

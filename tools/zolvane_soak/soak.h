@@ -11,12 +11,15 @@
 #include "checks.h"
 #include "control/myform.h"
 #include "faults.h"
+#include "market.h"
 #include "platform/sim/sim_platform.h"
+#include "stalls.h"
 #include "trace_file.h"
 
 namespace soak {
 
 struct Options {
+  std::string market = "A股";
   unsigned seed = 1;
   long orders = 50;
   double clock_speed = 20.0;
@@ -24,13 +27,13 @@ struct Options {
   std::string trace;            // a file for the run's trace; none when empty
 };
 
-// One soak run: the form on the simulated desktop with the A-share client, a price path that
-// crosses the grid's levels again and again, the price loop, the fill watcher and automatic
-// trading, and faults drawn from the seed; after every event the four checks against the
+// One soak run: the form on the simulated desktop with the client of its market, a price path
+// that crosses the grid's levels again and again, the price loop, the fill watcher and
+// automatic trading, and faults drawn from the seed; after every event the checks against the
 // simulated account.
 class Soak {
  public:
-  Soak(const Options& options, const std::filesystem::path& program_folder);
+  Soak(const Options& options, const Market& market, const std::filesystem::path& program_folder);
   ~Soak();
   // Runs until the orders are reached or the time is up; the exit status.
   int run();
@@ -38,10 +41,13 @@ class Soak {
  private:
   void start();
   void draw_plan();
-  void set_limits();
   void step();
+  void next_day(double now, bool quiet);
   void note_sent(const std::vector<platform::sim::SentOrder>& sent);
-  void set_aside_late(const std::vector<platform::sim::OpenOrder>& open);
+  void note_late(const std::vector<platform::sim::OpenOrder>& open, double now);
+  void cancel_left_standing(double now);
+  bool at_tradeable_level() const;
+  std::string stall_cause() const;
   void world_faults(double now);
   bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
@@ -50,11 +56,13 @@ class Soak {
   int report(double real_seconds, bool finished);
 
   const Options options_;
+  const Market market_;
   FaultDraw draw_;
   std::unique_ptr<platform::sim::SimPlatform> sim_;
   std::unique_ptr<control::myForm> form_;
   std::string code_;
   Checks checks_;
+  Stalls stalls_;
   TraceFile trace_;
   std::size_t findings_traced_ = 0;
   // Every plan drawn, by its tag; the account keeps the tag with each order sent under it.
@@ -69,7 +77,7 @@ class Soak {
   double hung_until_ = -1.0;
   double restart_clicked_at_ = -1.0;
   long restarts_ = 0;
-  long next_day_at_orders_ = 40;
+  double next_day_at_ = 0.0;
   std::vector<std::string> drawn_;
 };
 
