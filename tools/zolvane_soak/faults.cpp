@@ -25,7 +25,7 @@ OrderFaults FaultDraw::order() {
   using A = OrderFaults::Accept;
   using F = OrderFaults::Filling;
   OrderFaults f;
-  f.accept = static_cast<A>(pick({70, 12, 10, 8}));
+  f.accept = static_cast<A>(pick({64, 12, 10, 6, 8}));
   f.filling = static_cast<F>(pick({55, 20, 17, 8}));
   auto& plan = f.plan;
   switch (f.accept) {
@@ -40,6 +40,11 @@ OrderFaults FaultDraw::order() {
     case A::never:
       plan.accept_after = std::nullopt;
       f.name = "accept never";
+      break;
+    case A::after_check:
+      // After the submission check gave up, about when its cancels look for it.
+      plan.accept_after = uniform(1.0, 3.0);
+      f.name = "accept after the check";
       break;
     case A::after_cancels:
       // Long after the failed submission's cancels have looked for it and found nothing.
@@ -65,6 +70,21 @@ OrderFaults FaultDraw::order() {
       f.name += ", part filled then cancelled";
       break;
   }
+  f.list_cover = list_cover();
+  switch (f.list_cover.at) {
+    case ListCover::At::none:
+      break;
+    case ListCover::At::check_cancels:
+      f.name += ", order list unreadable at the failed check's cancels";
+      break;
+    case ListCover::At::later_sweep:
+      f.name += ", order list unreadable at a sweep after the failed check";
+      break;
+    case ListCover::At::timeout_cancel:
+      f.name +=
+          ", order list unreadable at timeout" + std::to_string(f.list_cover.timeout_field + 1);
+      break;
+  }
   // The broker carries out a cancel at once: one carried out later than the timeout cancel's
   // pause leaves the order standing when the next one goes in, which no reading of the program
   // can see (see the README).
@@ -72,12 +92,35 @@ OrderFaults FaultDraw::order() {
   return f;
 }
 
+ListCover FaultDraw::list_cover() {
+  using At = ListCover::At;
+  ListCover c;
+  c.at = static_cast<At>(pick({64, 12, 12, 12}));
+  switch (c.at) {
+    case At::none:
+      break;
+    case At::check_cancels:
+      c.lasts = uniform(1.0, 6.0);
+      break;
+    case At::later_sweep:
+      // A sweep of a code in doubt comes at least 10 s after the failure.
+      c.after = uniform(9.0, 12.0);
+      c.lasts = uniform(2.0, 8.0);
+      break;
+    case At::timeout_cancel:
+      c.timeout_field = pick({1, 1, 1});
+      c.lasts = uniform(2.0, 10.0);
+      break;
+  }
+  return c;
+}
+
 WorldFault FaultDraw::world(bool web_quotes) {
   using K = WorldFault::Kind;
   WorldFault w;
   // Quotes read off the client's screen know no quote server.
   const int quote_weight = web_quotes ? 20 : 0;
-  w.kind = static_cast<K>(pick({quote_weight, quote_weight, 30, 10, 20}));
+  w.kind = static_cast<K>(pick({quote_weight, quote_weight, 30, 10, 20, 20}));
   switch (w.kind) {
     case K::quote_error:
       w.lasts = uniform(0.5, 4.0);
@@ -95,6 +138,10 @@ WorldFault FaultDraw::world(bool web_quotes) {
     case K::client_hung:
       w.lasts = uniform(1.0, 6.0);
       w.name = "client not answering";
+      break;
+    case K::order_list_unreadable:
+      w.lasts = uniform(2.0, 12.0);
+      w.name = "order list unreadable";
       break;
     case K::outside_trade:
       w.side = pick({1, 1}) == 0 ? platform::sim::Side::buy : platform::sim::Side::sell;

@@ -85,11 +85,11 @@ long long Market::sellable(platform::sim::SimPlatform& sim, const control::myFor
 }
 
 void Market::cover_holdings(platform::sim::SimPlatform& sim, bool covered) const {
-  if (hong_kong_) {
-    if (const auto client = sim.huasheng()) client->set_figures_covered(covered);
-  } else if (const auto client = sim.vizezaz()) {
-    client->set_figures_covered(covered);
-  }
+  on_client(sim, [&](auto& client) { client.set_figures_covered(covered); });
+}
+
+void Market::cover_order_list(platform::sim::SimPlatform& sim, bool covered) const {
+  on_client(sim, [&](auto& client) { client.set_order_list_covered(covered); });
 }
 
 }  // namespace soak

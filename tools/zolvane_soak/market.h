@@ -37,10 +37,21 @@ class Market {
   // A-share client's are what its account shows.
   double buying_power(platform::sim::SimPlatform& sim, const control::myForm& form) const;
   long long sellable(platform::sim::SimPlatform& sim, const control::myForm& form) const;
-  // A window of another program over the client's holdings figures.
+  // A window of another program over the client's holdings figures, or over its order list.
   void cover_holdings(platform::sim::SimPlatform& sim, bool covered) const;
+  void cover_order_list(platform::sim::SimPlatform& sim, bool covered) const;
 
  private:
+  // Does `act` to the running client of the market, if one runs.
+  template <typename Act>
+  void on_client(platform::sim::SimPlatform& sim, Act act) const {
+    if (hong_kong_) {
+      if (const auto client = sim.huasheng()) act(*client);
+    } else if (const auto client = sim.vizezaz()) {
+      act(*client);
+    }
+  }
+
   std::string name_;
   bool hong_kong_ = false;
   double centre_ = 0.0;

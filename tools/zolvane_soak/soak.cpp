@@ -60,8 +60,11 @@ void Soak::start() {
   form.handlers.drain();
   market_.type_limits(form);
   next_day_at_ = started_at_ + market_.day_seconds();
-  // One timeout period: the shortest the fill watcher gives an order.
-  checks_.set_timeout_period(base::read_float(form.ui.timeout1.text()).value_or(20.0));
+  for (const auto* field : {&form.ui.timeout1, &form.ui.timeout2, &form.ui.timeout3}) {
+    timeouts_.push_back(base::read_float(field->text()).value_or(20.0));
+  }
+  // One timeout period: the longest the fill watcher gives an order whose price stays near.
+  checks_.set_timeout_period(timeouts_.front());
   form.ui.autotrade_btn.click();
   form.handlers.drain();
   next_world_at_ = sim.clock().now() + draw_.pause_before_world_fault();
@@ -92,13 +95,16 @@ void Soak::step() {
   if (const auto stall = stalls_.look(now, at_tradeable_level(), [&] { return stall_cause(); })) {
     checks_.stalled(now, *stall);
   }
-  trace_.log(now, form_->ui.messbox.lines());
+  const auto lines = form_->ui.messbox.lines();
+  trace_.log(now, lines);
   trace_.look(seen);
   trace_.grid(now, grid_fields());
   for (; findings_traced_ < checks_.findings.size(); ++findings_traced_) {
     trace_.line(now, "FINDING " + checks_.findings[findings_traced_]);
   }
+  read_log(now, lines);
   world_faults(now);
+  order_list_faults(now, seen);
   keep_trading(now);
   next_day(now, !seen.pending && seen.open.empty());
 }
@@ -135,7 +141,13 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
     trace_.line(at, std::string("sent ") + (order.side == Side::buy ? "B " : "S ") +
                         std::to_string(order.price) + " " + std::to_string(order.quantity) + " (" +
                         faults.name + ")");
-    if (faults.accept == OrderFaults::Accept::after_cancels) late_sends_.insert(order.sent);
+    if (faults.accept == OrderFaults::Accept::after_check ||
+        faults.accept == OrderFaults::Accept::after_cancels) {
+      late_sends_.insert(order.sent);
+    }
+    armed_cover_.reset();
+    if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
+    failed_at_ = -1.0;
     stalls_.sent(at);
     met = met || plan.tag == plan_tag_;
   }
@@ -262,6 +274,9 @@ void Soak::world_faults(double now) {
       market_.cover_holdings(sim, true);
       unreadable_until_ = now + fault.lasts;
       break;
+    case K::order_list_unreadable:
+      cover_order_list(now, fault.lasts);
+      break;
     case K::client_hung:
       sim.desktop().set_answering(false);
       hung_until_ = now + fault.lasts;
@@ -272,6 +287,46 @@ void Soak::world_faults(double now) {
   }
   drawn_.push_back(fault.name);
   trace_.line(now, "fault " + fault.name);
+}
+
+// The lines since the last look: whether the last order's submission was proved (its broker
+// took it in time, whatever its plan said) or failed.
+void Soak::read_log(double now, const std::vector<std::string>& lines) {
+  if (lines.size() < log_scanned_) log_scanned_ = 0;
+  for (; log_scanned_ < lines.size(); ++log_scanned_) {
+    const std::string& line = lines[log_scanned_];
+    if (line.find("递交成功") != std::string::npos) late_sends_.erase(sent_seen_);
+    if (line.find("递交失败") != std::string::npos && failed_at_ < 0) failed_at_ = now;
+  }
+}
+
+// The order list cover the last order drew falls due at a place where a cancel sweep reads the
+// list: the failed submission's cancels (its line "递交失败" comes just before them), the
+// sweep some seconds after that, or the timeout cancel.
+void Soak::order_list_faults(double now, const Look& seen) {
+  if (list_covered_until_ >= 0 && now >= list_covered_until_) {
+    market_.cover_order_list(*sim_, false);
+    list_covered_until_ = -1.0;
+    trace_.line(now, "order list uncovered");
+  }
+  if (!armed_cover_) return;
+  const ListCover& cover = *armed_cover_;
+  using At = ListCover::At;
+  const double timeout = timeouts_[static_cast<std::size_t>(cover.timeout_field)];
+  const bool due =
+      (cover.at == At::check_cancels && failed_at_ >= 0) ||
+      (cover.at == At::later_sweep && failed_at_ >= 0 && now >= failed_at_ + cover.after) ||
+      (cover.at == At::timeout_cancel && seen.pending &&
+       now - seen.pending->submit_time >= timeout - 1.0);
+  if (!due) return;
+  cover_order_list(now, cover.lasts);
+  armed_cover_.reset();
+}
+
+void Soak::cover_order_list(double now, double lasts) {
+  market_.cover_order_list(*sim_, true);
+  list_covered_until_ = std::max(list_covered_until_, now + lasts);
+  trace_.line(now, "order list covered for " + std::to_string(lasts) + " s");
 }
 
 // Only between orders: during one, a move by the order's quantity is a fill to the watcher,

@@ -49,6 +49,9 @@ class Soak {
   bool at_tradeable_level() const;
   std::string stall_cause() const;
   void world_faults(double now);
+  void read_log(double now, const std::vector<std::string>& lines);
+  void order_list_faults(double now, const Look& seen);
+  void cover_order_list(double now, double lasts);
   bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
   Look look(double now);
@@ -69,12 +72,21 @@ class Soak {
   std::map<std::uint64_t, OrderFaults> plans_;
   std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
-  std::set<std::size_t> late_sends_;  // sends the broker takes only after their cancels
+  // Sends the broker takes only after their submission check gave up (by their place in
+  // `sent()`, from 1): one the check proved after all is dropped.
+  std::set<std::size_t> late_sends_;
   double started_at_ = 0.0;
   double next_world_at_ = 0.0;
   double quote_error_until_ = -1.0;
   double unreadable_until_ = -1.0;
   double hung_until_ = -1.0;
+  // The order list cover the last order sent drew, until it falls due; when its failure line
+  // came (a sweep after the failed check).
+  std::optional<ListCover> armed_cover_;
+  double failed_at_ = -1.0;
+  double list_covered_until_ = -1.0;
+  std::size_t log_scanned_ = 0;
+  std::vector<double> timeouts_;  // the three timeout fields' periods
   double restart_clicked_at_ = -1.0;
   long restarts_ = 0;
   double next_day_at_ = 0.0;
