@@ -30,19 +30,20 @@ void Checks::look(const Look& look) {
   }
   check_late(look);
   counts.fills = static_cast<long>(look.fills);
-  note_closed(look, mine);
+  // A late acceptance part filled and cancelled is no whole fill either.
+  note_closed(look, look.open);
   check_duplicates(look, mine);
   check_untracked(look, mine);
   check_booking(look, mine.empty() && !look.pending);
 }
 
-void Checks::note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& mine) {
+void Checks::note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open) {
   const auto filled = [&](std::uint64_t id) {
     const auto it = look.filled.find(id);
     return it == look.filled.end() ? 0LL : it->second;
   };
   std::map<std::uint64_t, long long> still;
-  for (const auto& order : mine) {
+  for (const auto& order : open) {
     const auto it = quantity_.find(order.id);
     still[order.id] = it != quantity_.end() ? it->second : order.quantity + filled(order.id);
   }

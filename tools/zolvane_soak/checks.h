@@ -76,14 +76,14 @@ class Checks {
   void check_late(const Look& look);
   // The grid books whole fills only: after an order part filled and then cancelled, the booked
   // net starts again from what the account holds once everything has settled.
-  void note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
+  void note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open);
 
   std::string at(double now) const;
 
   double untracked_after_ = 20.0;
   double origin_ = 0.0;
   std::set<std::uint64_t> seen_;
-  std::map<std::uint64_t, long long> quantity_;  // open orders of the program: their size
+  std::map<std::uint64_t, long long> quantity_;  // open orders: their size
   std::map<std::uint64_t, double> late_;         // late acceptances still open, since when
   std::vector<std::uint64_t> left_standing_;
   std::map<std::uint64_t, double> unwatched_since_;

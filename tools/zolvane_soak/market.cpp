@@ -10,9 +10,7 @@ namespace soak {
 
 namespace {
 
-// A trading day of the exchange: 4 hours for A-shares, 5 hours and a half in Hong Kong.
-constexpr double kAShareDay = 4 * 3600.0;
-constexpr double kHongKongDay = 5.5 * 3600.0;
+constexpr double kHour = 3600.0;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ std::optional<Market> Market::named(const std::string& name) {
     m.cash_ = 100'000.0;
     m.centre_ = 10.0;
     m.tick_ = 0.01;
-    m.day_seconds_ = kAShareDay;
+    m.sessions_ = {2 * kHour, 2 * kHour};
   } else if (name == "港股") {
     // The HK/US check reads the frozen funds, which any cash shows; this much buys up to the
     // long limit typed below.
@@ -36,7 +34,7 @@ std::optional<Market> Market::named(const std::string& name) {
     m.cash_ = 30'000'000.0;
     m.centre_ = 300.0;
     m.tick_ = 0.2;
-    m.day_seconds_ = kHongKongDay;
+    m.sessions_ = {2.5 * kHour, 3 * kHour};
   } else {
     return std::nullopt;
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/myform.h"
 #include "platform/sim/sim_platform.h"
@@ -21,8 +22,8 @@ class Market {
   double centre() const { return centre_; }
   double tick() const { return tick_; }
   long long reach_ticks() const { return reach_ticks_; }
-  // Simulated seconds from one day's start to the next.
-  double day_seconds() const { return day_seconds_; }
+  // The trading sessions of a day, in simulated seconds, one after the other.
+  const std::vector<double>& sessions() const { return sessions_; }
   // Quotes come from the web quote service (A-shares), not off the client's screen.
   bool web_quotes() const { return !hong_kong_; }
 
@@ -57,7 +58,7 @@ class Market {
   double centre_ = 0.0;
   double tick_ = 0.0;
   long long reach_ticks_ = 0;
-  double day_seconds_ = 0.0;
+  std::vector<double> sessions_;
   double cash_ = 0.0;
   long long held_ = 0;
 };

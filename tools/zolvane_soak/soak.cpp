@@ -59,13 +59,15 @@ void Soak::start() {
   form.ui.fristquery.click();
   form.handlers.drain();
   market_.type_limits(form);
-  next_day_at_ = started_at_ + market_.day_seconds();
+  next_session_at_ = started_at_ + market_.sessions().front();
   for (const auto* field : {&form.ui.timeout1, &form.ui.timeout2, &form.ui.timeout3}) {
     timeouts_.push_back(base::read_float(field->text()).value_or(20.0));
   }
   // One timeout period: the longest the fill watcher gives an order whose price stays near.
   checks_.set_timeout_period(timeouts_.front());
-  form.ui.autotrade_btn.click();
+  restart_clicked_at_ = -10;
+  keep_trading(sim.clock().now());
+  restarts_ = 0;  // TEMP
   form.handlers.drain();
   next_world_at_ = sim.clock().now() + draw_.pause_before_world_fault();
 }
@@ -106,20 +108,30 @@ void Soak::step() {
   world_faults(now);
   order_list_faults(now, seen);
   keep_trading(now);
-  next_day(now, !seen.pending && seen.open.empty());
+  next_session(now, !seen.pending && seen.open.empty());
 }
 
-// A new trading day by the clock, at the first moment no order is under way: shares bought the
-// day before become sellable, and the user types the position limits again. A booking that
-// leaves the net position 600 or more long sets the short limit to 0 (600 short, the long
-// limit), so the grid only trades back toward flat; on the HK/US client, whose buying power and
-// sellable shares are those limits, it then trades one way only until the user types them again.
-void Soak::next_day(double now, bool quiet) {
-  if (!quiet || now < next_day_at_) return;
-  market_.account(*sim_).next_day();
+// A new trading session by the clock, at the first moment no order is under way: the user
+// types the position limits again, and at a new day's first session shares bought the day
+// before become sellable. A booking that leaves the net position 600 or more long sets the
+// short limit to 0 (600 short, the long limit), so the grid only trades back toward flat; on the
+// HK/US client, whose buying power and sellable shares are those limits, it then trades one way
+// only until the user types them again.
+void Soak::next_session(double now, bool quiet) {
+  if (!quiet || now < next_session_at_) return;
+  const auto& sessions = market_.sessions();
+  bool new_day = false;
+  do {
+    session_ = (session_ + 1) % sessions.size();
+    new_day = new_day || session_ == 0;
+    next_session_at_ += sessions[session_];
+  } while (next_session_at_ <= now);
+  if (new_day) {
+    market_.account(*sim_).next_day();
+    trace_.line(now, "next day");
+  }
   market_.type_limits(*form_);
-  trace_.line(now, "next day");
-  while (next_day_at_ <= now) next_day_at_ += market_.day_seconds();
+  trace_.line(now, "next session");
 }
 
 // The next order meets a new draw.
@@ -355,6 +367,8 @@ void Soak::keep_trading(double now) {
   restart_clicked_at_ = now;
   ++restarts_;
   trace_.line(now, "click 自动交易");
+;
+  }
   form_->ui.autotrade_btn.click();
 }
 
