@@ -2,6 +2,7 @@
 #include "control/myform.h"
 #include "control/shown_settings.h"
 #include "discovery/init.h"
+#include "form/market.h"
 #include "form/tick.h"
 #include "orders/xiadan_zhongjie.h"
 #include "quotes/pankou_zhongjie.h"
@@ -36,12 +37,12 @@ void myForm::fristquery_click() {
   chuangkou_Changed();
 
   const std::string market = quanshang.get();
-  if (market == "港股" || market == "美股") {
+  if (form::served_by_huasheng(market)) {
     ui.paqu.setChecked(false);
     finder.huasheng_jubin(*this);
     orders::xiadan_zhongjie().tiancode_huasheng(*this, trade_huasheng, code.get(), 112, 82);
   }
-  if (market == "A股") {
+  if (form::served_by_vizezaz(market)) {
     ui.paqu.setChecked(true);
     const base::Table sizes = read_shown_size_table(*this);
     finder.chushihua(*this, sizes, read_shown_point_table(*this));

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "control/myform.h"
 #include "fills/query_zhongjie.h"
+#include "form/market.h"
 #include "form/tick.h"
 #include "quotes/pankou_zhongjie.h"
 #include "trading/trade1.h"
@@ -15,7 +16,7 @@ void myForm::autotrade_click() {
   }
   // The client that serves the market must have been found.
   const std::string market = quanshang.get();
-  const bool found = market == "港股" || market == "美股"
+  const bool found = form::served_by_huasheng(market)
                          ? trade_huasheng >= platform::handle_floor_panel
                          : panel_trade > 0 && edit1 > 0 && codejubin > 0;
   if (!found) {
@@ -43,7 +44,7 @@ void myForm::autotrade_click() {
 void myForm::shuaxinxianjia() {
   ui.messbox.clear();
   const std::string market = ui.quanshang_combox.currentText();
-  const bool screen_quotes = market == "港股" || market == "美股";
+  const bool screen_quotes = form::served_by_huasheng(market);
   ui.paqu.setChecked(!screen_quotes);
   if (ui.shuaxinxianjia.text() != "刷新现价") {
     allstop();
@@ -91,8 +92,15 @@ void myForm::querychengjiao_btn() {
   loops.join(form::LoopKind::fills);
   ui.querychengjiao_btn.setText("成交中...");
   form::Tick::querychengjiao_kaiguan = true;
-  loops.start(form::LoopKind::fills, [this](std::uint64_t run) {
-    fills::query_zhongjie().query_order_vizezaz(*this, run);
+  // The watcher of the client the order went to: an HK/US order never shows in the A-share
+  // client's holdings.
+  const bool huasheng = form::served_by_huasheng(quanshang.get());
+  loops.start(form::LoopKind::fills, [this, huasheng](std::uint64_t run) {
+    if (huasheng) {
+      fills::query_zhongjie().query_order_huasheng(*this, run);
+    } else {
+      fills::query_zhongjie().query_order_vizezaz(*this, run);
+    }
   });
 }
 

@@ -1,6 +1,7 @@
 #include "drivers/weituoexe.h"
 
 #include "drivers/input_run.h"
+#include "form/market.h"
 
 namespace drivers {
 
@@ -41,8 +42,8 @@ void weituoexe::clickweituocode_chedan3(form::Form& form, const std::string& qua
   }
   const int x = codepoint[0] + pianyipoint[0];
   const int y = codepoint[1] + pianyipoint[1];
-  const bool single_click = quanshang == "港股" || quanshang == "美股";
-  if (!single_click && quanshang != "A股") return;
+  const bool single_click = form::served_by_huasheng(quanshang);
+  if (!single_click && !form::served_by_vizezaz(quanshang)) return;
   InputRun run(form, "weituoexe.clickweituocode_chedan3");
   if (!run.activate(jubin)) return;
   if (single_click) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "account/order_data2.h"
 #include "base/number_text.h"
+#include "orders/order_record.h"
 
 namespace fills {
 
@@ -14,12 +14,10 @@ constexpr double kLineInterval = 2.0;
 struct Side {
   const char* head;      // of its log lines
   double least_counted;  // the smallest part of the quantity that counts as a partial fill
-  bool (account::order_data2::*book)(form::Form&, const form::PendingOrder&,
-                                     const std::string&) const;
 };
 
-constexpr Side kBuy{"查询买单中...   窗口", 0.02, &account::order_data2::buyupdate};
-constexpr Side kSell{"查询卖单中...   窗口", 0.03, &account::order_data2::sellupdate};
+constexpr Side kBuy{"查询买单中...   窗口", 0.02};
+constexpr Side kSell{"查询卖单中...   窗口", 0.03};
 
 std::string line(const Side& side, const form::PendingOrder& order, const char* tail) {
   return side.head + form::Tick::chuangkou.get() + " 递交 " + base::int_text(order.quantity) +
@@ -30,8 +28,8 @@ FillCheck judge(form::Form& form, const Side& side, const form::PendingOrder& or
                 long long change) {
   const long long q = order.quantity;
   if (change > 0 && change <= q) {
-    if (change == q) {
-      const bool booked = (account::order_data2().*side.book)(form, order, "全部成交");
+    if (orders::filled_whole(order, change)) {
+      const bool booked = orders::book_whole(form, order, "全部成交");
       return {booked, 0, !booked};
     }
     const auto part = static_cast<double>(change);

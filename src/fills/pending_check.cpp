@@ -9,7 +9,7 @@ std::optional<form::PendingOrder> pending_of_this_code(form::Form& form, const s
   if (!order) return std::nullopt;
   const std::string code = form.code.get();
   if (order->code == code) return order;
-  if (form::Tick::zongorder.clear_if(order->id)) {
+  if (form::Tick::zongorder.release_other_code(order->id)) {
     form.log(who + ",窗口" + form::Tick::chuangkou.get() + " 挂单代码" + order->code +
              "不是当前代码" + code + ",不再跟踪");
   }
@@ -18,7 +18,7 @@ std::optional<form::PendingOrder> pending_of_this_code(form::Form& form, const s
 
 void release_after(form::Form& form, const form::PendingOrder& order, double pause) {
   form.platform.clock().sleep(pause);
-  form::Tick::zongorder.clear_if(order.id);
+  form::Tick::zongorder.settle_booked(order.id);
 }
 
 void hand_to_timeout(form::Form& form, const form::PendingOrder& order, int dengdai) {

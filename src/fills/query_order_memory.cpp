@@ -2,11 +2,11 @@
 #include <string>
 
 #include "account/chicang_zhongjie.h"
-#include "account/order_data2.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "fills/pending_check.h"
 #include "fills/query_zhongjie.h"
+#include "orders/order_record.h"
 
 namespace fills {
 
@@ -22,18 +22,12 @@ struct MoneySide {
   double tolerance;                                  // a part of the order amount
   double between;                                    // the pause between the two readings
   double between_in_test_mode;
-  bool (account::order_data2::*book)(form::Form&, const form::PendingOrder&,
-                                     const std::string&) const;
   double after_booking;
   const char* head;  // of the "未成交" line
 };
 
-const MoneySide kBuy{
-    &form::Form::shizhi_jubin, 0.05, 0.1, 0.02, &account::order_data2::buyupdate, 0.03,
-    "买订单         递交 "};
-const MoneySide kSell{
-    &form::Form::jiner_jubin, 0.02, 0.1, 0.03, &account::order_data2::sellupdate, 0.3,
-    "卖订单          递交 "};
+const MoneySide kBuy{&form::Form::shizhi_jubin, 0.05, 0.1, 0.02, 0.03, "买订单         递交 "};
+const MoneySide kSell{&form::Form::jiner_jubin, 0.02, 0.1, 0.03, 0.3, "卖订单          递交 "};
 
 // One check of the pending order; `dinshi_print` is this loop's own time of its last line.
 void check_by_money(form::Form& form, double& dinshi_print) {
@@ -55,7 +49,7 @@ void check_by_money(form::Form& form, double& dinshi_print) {
   const double fuwei = base::round_exact(hou_jiner - order->amount, 0);
   if (yanlai_jiner - margin <= fuwei && fuwei <= yanlai_jiner + margin) {
     // A fill the booking refuses stays pending, neither released nor cancelled.
-    if ((account::order_data2().*side.book)(form, *order, "全部成交")) {
+    if (orders::book_whole(form, *order, "全部成交")) {
       release_after(form, *order, side.after_booking);
     }
     return;

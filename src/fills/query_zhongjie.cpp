@@ -1,6 +1,5 @@
 #include "fills/query_zhongjie.h"
 
-#include <functional>
 #include <string>
 
 #include "account/chicang_zhongjie.h"
@@ -8,13 +7,16 @@
 #include "account/shares.h"
 #include "fills/order_data.h"
 #include "fills/pending_check.h"
+#include "form/loop_frame.h"
 
 namespace fills {
 
 namespace {
 
 using form::LoopKind;
-using TotalReader = std::function<account::Shares(form::Form&, const form::PendingOrder&)>;
+
+// The client whose holdings list a watcher by shares reads.
+enum class Holdings { vizezaz, huasheng };
 
 constexpr double kPassPause = 0.03;
 constexpr double kReleasePause = 0.1;
@@ -25,14 +27,30 @@ struct SharesRun {
   int dengdai = 0;            // the wait detection last chose
 };
 
-void check_by_shares(form::Form& form, const std::string& who, const TotalReader& read_total,
+// The code's total in the client's holdings list. A reading that fails fails on every pass
+// until its cause goes: its lines are written once per 10 s, not 30 times a second.
+account::Shares read_total(form::Form& form, Holdings holdings) {
+  const form::LimitedLines limited;
+  if (holdings == Holdings::huasheng) {
+    const auto columns = account::huasheng_columns(form.quanshang.get());
+    if (!columns) return std::nullopt;
+    return account::chicang_zhongjie().chicang_zonggu_huasheng(form, columns->total);
+  }
+  if (form.point_df.get().empty()) {
+    form.log("form.point_df为空");
+    return std::nullopt;
+  }
+  return account::chicang_zhongjie().zonggu_vizezaz(form);
+}
+
+void check_by_shares(form::Form& form, const std::string& who, Holdings holdings,
                      SharesRun& state) {
   const auto order = pending_of_this_code(form, who);
   if (!order || (order->direction != "B" && order->direction != "S")) return;
   const account::Shares total =
       form.ui.zonggutest_cb.isChecked()
           ? account::chicang_zhongjie().suiji_zonggu(form, *order, order->direction)
-          : read_total(form, *order);
+          : read_total(form, holdings);
   if (total) {
     state.houzonggu = total;
     const order_data orderdata;
@@ -51,12 +69,12 @@ void check_by_shares(form::Form& form, const std::string& who, const TotalReader
 }
 
 void watch_by_shares(form::Form& form, std::uint64_t run, const std::string& who,
-                     const TotalReader& read_total) {
+                     Holdings holdings) {
   form.dinshi_print = form.platform.clock().now();
   SharesRun state;
   while (form.loops.go_on(LoopKind::fills, run)) {
     form.loops.pass(LoopKind::fills, run, who, [&] {
-      check_by_shares(form, who, read_total, state);
+      check_by_shares(form, who, holdings, state);
       return true;
     });
     form.platform.clock().sleep(kPassPause);
@@ -66,23 +84,11 @@ void watch_by_shares(form::Form& form, std::uint64_t run, const std::string& who
 }  // namespace
 
 void query_zhongjie::query_order_vizezaz(form::Form& form, std::uint64_t run) const {
-  watch_by_shares(form, run, "query_zhongjie.query_order_vizezaz",
-                  [](form::Form& f, const form::PendingOrder&) -> account::Shares {
-                    if (f.point_df.get().empty()) {
-                      f.loops.log_limited("form.point_df为空");
-                      return std::nullopt;
-                    }
-                    return account::chicang_zhongjie().zonggu_vizezaz(f);
-                  });
+  watch_by_shares(form, run, "query_zhongjie.query_order_vizezaz", Holdings::vizezaz);
 }
 
 void query_zhongjie::query_order_huasheng(form::Form& form, std::uint64_t run) const {
-  watch_by_shares(form, run, "query_zhongjie.query_order_huasheng",
-                  [](form::Form& f, const form::PendingOrder&) -> account::Shares {
-                    const auto columns = account::huasheng_columns(f.quanshang.get());
-                    if (!columns) return std::nullopt;
-                    return account::chicang_zhongjie().chicang_zonggu_huasheng(f, columns->total);
-                  });
+  watch_by_shares(form, run, "query_zhongjie.query_order_huasheng", Holdings::huasheng);
 }
 
 }  // namespace fills

@@ -18,6 +18,14 @@ void Form::stop_quotes_and_trading() {
   }
 }
 
+void Form::log(const std::string& line) {
+  if (LoopFrame::lines_limited_here()) {
+    loops.log_limited(line);
+  } else {
+    ui.messbox.append(line);
+  }
+}
+
 void Form::allstop() {
   stop_quotes_and_trading();
   if (ui.querychengjiao_btn.text() == "成交中...") {

@@ -40,8 +40,9 @@ class Form {
   // The program folder: every file the program reads or writes lies below it.
   const std::filesystem::path basepath;
 
-  // Appends one line to the log `messbox`.
-  void log(const std::string& line) { ui.messbox.append(line); }
+  // Appends one line to the log `messbox`; while this thread is inside a LimitedLines scope,
+  // under the loop frame's limit (the same line at most once per 10 s).
+  void log(const std::string& line);
 
   // Stops every loop: each finishes the pass it is in and ends at the top of the next. Waits
   // for nothing, logs nothing, leaves the pending order alone.

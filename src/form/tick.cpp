@@ -2,25 +2,6 @@
 
 namespace form {
 
-std::uint64_t PendingOrderSlot::publish(PendingOrder order) {
-  order.id = next_id_++;
-  const auto id = order.id;
-  slot_.set(std::move(order));
-  return id;
-}
-
-std::optional<PendingOrder> PendingOrderSlot::snapshot() const { return slot_.get(); }
-
-void PendingOrderSlot::clear() { slot_.set(std::nullopt); }
-
-bool PendingOrderSlot::clear_if(std::uint64_t id) {
-  return slot_.update([id](std::optional<PendingOrder>& order) {
-    if (!order || order->id != id) return false;
-    order.reset();
-    return true;
-  });
-}
-
 Guarded<std::string> Tick::chuangkou{"0"};
 std::atomic<bool> Tick::xianjia_kaiguan{false};
 std::atomic<bool> Tick::zidongjiaoyi{false};

@@ -6,37 +6,9 @@
 #include <string>
 
 #include "form/guarded.h"
+#include "form/pending_order.h"
 
 namespace form {
-
-// The pending order: the one hand-off between order placement, the trading loop and the fill
-// watcher. Each published record has an id of its own, so a clearing after a check can tell
-// whether the slot still holds the record it checked.
-struct PendingOrder {
-  std::uint64_t id = 0;
-  std::string code;
-  double price = 0.0;
-  long long quantity = 0;
-  double amount = 0.0;
-  std::string direction;  // "B" or "S"
-  double submit_time = 0.0;
-  long long total_before = 0;
-};
-
-class PendingOrderSlot {
- public:
-  // Stores the record under a new id and returns that id.
-  std::uint64_t publish(PendingOrder order);
-  std::optional<PendingOrder> snapshot() const;
-  bool empty() const { return !snapshot().has_value(); }
-  void clear();
-  // Clears only if the slot still holds the record with that id.
-  bool clear_if(std::uint64_t id);
-
- private:
-  Guarded<std::optional<PendingOrder>> slot_;
-  std::atomic<std::uint64_t> next_id_{1};
-};
 
 // The process-wide run state: never instantiated, read and written from every thread.
 struct Tick {

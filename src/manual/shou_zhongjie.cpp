@@ -9,6 +9,7 @@
 #include "drivers/input_run.h"
 #include "drivers/weituoexe.h"
 #include "form/field_value.h"
+#include "form/market.h"
 #include "form/tick.h"
 #include "manual/shou_data1.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr std::size_t kOrderListRow = 2;
 const std::vector<int> kListedRows = {0, 1, 2};
-
-bool is_huasheng(const std::string& market) { return market == "港股" || market == "美股"; }
 
 // The client's order panel was found: for the HK/US client its trade panel, for the A-share
 // client the trade panel and the four boxes.
@@ -66,7 +65,7 @@ capture::Rows shou_zhongjie::weituokuang_codepoint(form::Form& form,
 
 void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangxiang) const {
   const std::string market = form.ui.quanshang_combox.currentText();
-  const bool huasheng = is_huasheng(market);
+  const bool huasheng = form::served_by_huasheng(market);
   if (!panel_found(form, huasheng)) {
     form.log("shou_zhongjie.buysell:请先点击查仓位,初始化.下单窗口句柄为空");
     return;

@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "base/number_text.h"
+#include "form/market.h"
 #include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
 #include "orders/order_record.h"
@@ -33,7 +34,7 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
   // next order while this one still stands, two orders of the code open at once, and a fill of
   // the next one could pass for a fill of this one. No id: the row cancels release nothing.
   constexpr std::uint64_t kHoldPending = 0;
-  const bool second = market == "港股" || market == "美股";
+  const bool second = form::served_by_huasheng(market);
   if (second) {
     chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, code, market, line,
                                            kHoldPending);
@@ -49,7 +50,7 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
   const platform::Handle list = second ? form.order_huasheng.load() : form.weituo_biaoge.load();
   const char* why = why_still_tracked(settle_after_cancel(form, order, "撤单前已经全部成交", list));
   if (!why) {
-    form::Tick::zongorder.clear_if(order.id);
+    form::Tick::zongorder.release_gone(order.id);
     return;
   }
   form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,窗口" + form::Tick::chuangkou.get() + " " +

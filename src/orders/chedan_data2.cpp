@@ -9,6 +9,7 @@
 #include "drivers/input_run.h"
 #include "drivers/pankouexe.h"
 #include "drivers/weituoexe.h"
+#include "form/market.h"
 #include "orders/listed_rows.h"
 
 namespace orders {
@@ -59,7 +60,7 @@ std::optional<std::pair<capture::Rows, std::vector<int>>> a_share_rows(form::For
 void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
                                       const std::string& code, const std::string& quanshang,
                                       const std::string& info, std::uint64_t held) {
-  form::Tick::zongorder.clear_if(held);
+  form::Tick::zongorder.release_cancelled(held);
   if (form.point_df.get().empty()) return;
   std::lock_guard input(drivers::client_input_lock());
   drivers::weituoexe().weituobtn(form);
@@ -71,7 +72,7 @@ void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
 std::size_t chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
                                         const std::string& code, const std::string& quanshang) {
   std::lock_guard input(drivers::client_input_lock());
-  if (quanshang == "港股" || quanshang == "美股") {
+  if (form::served_by_huasheng(quanshang)) {
     return capture::point_zhongjie::dicang_codepoint_huasheng1(form, quanshang, code, jubin).size();
   }
   if (form.point_df.get().empty()) return 0;
@@ -89,15 +90,15 @@ void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle j
   form::Tick::zidongjiaoyi = false;
   form.ui.autotrade_btn.setText("自动交易");
   huasheng_rows(form, jubin, code, quanshang, info);
-  form::Tick::zongorder.clear_if(held);
+  form::Tick::zongorder.release_cancelled(held);
 }
 
 void chedan_data2::chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin,
                                            const std::string& code, const std::string& quanshang,
                                            const std::string& info, std::uint64_t held) {
-  form::Tick::zongorder.clear_if(held);
+  form::Tick::zongorder.release_cancelled(held);
   huasheng_rows(form, jubin, code, quanshang, info);
-  form::Tick::zongorder.clear_if(held);
+  form::Tick::zongorder.release_cancelled(held);
 }
 
 void chedan_data2::click_pankou_chedan(form::Form& form, const std::string& fangxiang) {

@@ -2,15 +2,10 @@
 
 #include "base/number_parse.h"
 #include "base/rounding.h"
+#include "form/market.h"
 #include "orders/chedan_data1.h"
 
 namespace orders {
-
-namespace {
-
-bool is_huasheng(const std::string& market) { return market == "港股" || market == "美股"; }
-
-}  // namespace
 
 std::uint64_t chedan_zhongjie::pending_id() {
   const auto order = form::Tick::zongorder.snapshot();
@@ -59,7 +54,7 @@ void chedan_zhongjie::chaoshi(form::Form& form, const std::optional<form::Pendin
   const std::string code = form.code.get();
   if (order->code != code) {
     form.log("chedan_zhongjie,委托代码" + order->code + "不是当前代码" + code + ",不再跟踪");
-    form::Tick::zongorder.clear_if(order->id);
+    form::Tick::zongorder.release_other_code(order->id);
     return;
   }
   const std::string best_text = buy ? form.ui.bid1.text() : form.ui.ask1.text();
@@ -85,10 +80,10 @@ void chedan_zhongjie::pankou_topbtn_chedan(form::Form& form, const std::string& 
 void chedan_zhongjie::clickcode_dijiaoshibai(form::Form& form, const std::string& fangxiang,
                                              const std::string& info, std::uint64_t held) {
   const std::string market = form.quanshang.get();
-  if (is_huasheng(market)) {
+  if (form::served_by_huasheng(market)) {
     chedan_data1().chedan_huasheng2(form, form.order_huasheng, form.code.get(), market, fangxiang,
                                     info, held);
-  } else if (market == "A股") {
+  } else if (form::served_by_vizezaz(market)) {
     chedan_data1().clickcode_dijiaoshibai2(form, form.weituo_biaoge, form.code.get(), market, info,
                                            held);
     if (info == "只撤自身") form.allstop();
@@ -98,11 +93,11 @@ void chedan_zhongjie::clickcode_dijiaoshibai(form::Form& form, const std::string
 void chedan_zhongjie::weituokuang_chedan_btn(form::Form& form, const std::string& fangxiang,
                                              const std::string& info, std::uint64_t held) {
   const std::string market = form.quanshang.get();
-  if (is_huasheng(market)) {
+  if (form::served_by_huasheng(market)) {
     const std::string code = form.code.get();
     const std::string text = fangxiang == "S" || fangxiang == "B" ? code + "全撤买" : info;
     chedan_data1().chedan_huasheng2(form, form.order_huasheng, code, market, fangxiang, text, held);
-  } else if (market == "A股") {
+  } else if (form::served_by_vizezaz(market)) {
     // No button belongs to another direction: it is refused like a button not found.
     const platform::Handle button = fangxiang == "S"         ? form.chesell.load()
                                     : fangxiang == "B"       ? form.chebuy.load()

@@ -23,21 +23,30 @@ form::PendingOrder order_record(form::Form& form, const std::string& daima, doub
   return order;
 }
 
+long long moved_its_way(const form::PendingOrder& order, long long before, long long after) {
+  return order.direction == "S" ? before - after : after - before;
+}
+
+bool filled_whole(const form::PendingOrder& order, long long moved) {
+  return moved == order.quantity;
+}
+
 TotalMove total_move(const form::PendingOrder& order, const account::Shares& after) {
   if (!after) return TotalMove::unread;
-  // Positive: the way the order moves the total.
-  const long long moved =
-      order.direction == "S" ? order.total_before - *after : *after - order.total_before;
+  const long long moved = moved_its_way(order, order.total_before, *after);
   if (moved == 0) return TotalMove::unchanged;
   if (moved < 0) return TotalMove::against;
-  return moved == order.quantity ? TotalMove::filled : TotalMove::other;
+  return filled_whole(order, moved) ? TotalMove::filled : TotalMove::other;
+}
+
+bool book_whole(form::Form& form, const form::PendingOrder& order, const std::string& text) {
+  const account::order_data2 booking;
+  return order.direction == "S" ? booking.sellupdate(form, order, text)
+                                : booking.buyupdate(form, order, text);
 }
 
 void book_fill(form::Form& form, const form::PendingOrder& order, const std::string& text) {
-  const account::order_data2 booking;
-  const bool booked = order.direction == "S" ? booking.sellupdate(form, order, text)
-                                             : booking.buyupdate(form, order, text);
-  if (!booked) form::Tick::zongorder.publish(order);
+  if (!book_whole(form, order, text)) form::Tick::zongorder.hand_back_unbooked(order);
 }
 
 }  // namespace orders

@@ -16,11 +16,21 @@ form::PendingOrder order_record(form::Form& form, const std::string& daima, doub
                                 long long shuliang, const std::string& fangxiang,
                                 long long total_before);
 
+// How far the total held moved from `before` to `after` the way the order moves it (a buy
+// raises it, a sell lowers it); below 0 when it moved against the order.
+long long moved_its_way(const form::PendingOrder& order, long long before, long long after);
+// The full-fill rule: the total moved its way by exactly the order's quantity.
+bool filled_whole(const form::PendingOrder& order, long long moved);
+
 // How the total held moved from the order's total before to `after`, seen from the order's
 // direction: by exactly its quantity (filled whole), by another amount its way, not at all,
 // against it; or the total could not be read.
 enum class TotalMove { filled, other, unchanged, against, unread };
 TotalMove total_move(const form::PendingOrder& order, const account::Shares& after);
+
+// Books a fill of the whole order into the grid state by its direction; false when a grid field
+// refused it (nothing was written).
+bool book_whole(form::Form& form, const form::PendingOrder& order, const std::string& text);
 
 // Books a fill of the whole order that the total shows after a cancel: the grid moves as for
 // any full fill, so the order is never traded twice. A booking that a bad grid field refused

@@ -52,7 +52,7 @@ void settle_failed_submission(form::Form& form, const form::PendingOrder& order,
   if (!why) return;
   form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + why +
            ",转为待成交跟踪");
-  form::Tick::zongorder.publish(order);
+  form::Tick::zongorder.keep_tracked(order);
 }
 
 // What differs between the two sides of the A-share check.

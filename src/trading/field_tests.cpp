@@ -17,10 +17,6 @@ bool positive_whole_number(const form::LineEdit& field) {
 
 bool filled(const form::LineEdit& field) { return !field.text().empty(); }
 
-bool second_client_market(const std::string& quanshang) {
-  return quanshang == "港股" || quanshang == "美股";
-}
-
 void log_and_pause(form::Form& form, const std::string& line, double seconds) {
   form.log(line);
   form.platform.clock().sleep(seconds);

@@ -14,9 +14,6 @@ bool positive_number(const form::LineEdit& field);
 bool positive_whole_number(const form::LineEdit& field);
 bool filled(const form::LineEdit& field);
 
-// The second client serves these markets; every other market text goes to the first client.
-bool second_client_market(const std::string& quanshang);
-
 // The log pauses of the trading steps, on the form's clock.
 void log_and_pause(form::Form& form, const std::string& line, double seconds);
 

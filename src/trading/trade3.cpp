@@ -6,6 +6,7 @@
 #include "account/chicang_zhongjie.h"
 #include "base/number_text.h"
 #include "form/field_value.h"
+#include "form/market.h"
 #include "trading/field_tests.h"
 #include "trading/trade4.h"
 
@@ -22,7 +23,7 @@ constexpr long long kLeastCutSell = 100;
 void trade3::bufenqu_buy(const std::string& quanshang, const std::string& daima, double jiage,
                          long long chouma, const std::string& fangxiang, form::Form& form) const {
   if (!(jiage > 0)) return;
-  const double power = second_client_market(quanshang)
+  const double power = form::served_by_huasheng(quanshang)
                            ? static_cast<double>(form::field_int(form.ui.duonum))
                            : account::chicang_zhongjie().current_jiner(form, form.jiner_jubin);
   const double affordable = power / jiage;
@@ -44,7 +45,7 @@ void trade3::bufenqu_buy(const std::string& quanshang, const std::string& daima,
 void trade3::bufenqu_sell(const std::string& quanshang, const std::string& daima, double jiage,
                           long long chouma, const std::string& fangxiang, form::Form& form) const {
   if (!(jiage > 0)) return;
-  const long long sellable = second_client_market(quanshang)
+  const long long sellable = form::served_by_huasheng(quanshang)
                                  ? std::llabs(form::field_int(form.ui.kongnum))
                                  : account::chicang_zhongjie().sellkeyong_bymemory(form);
   if (sellable < 1) {

@@ -1,5 +1,6 @@
 #include "trading/trade4.h"
 
+#include "form/market.h"
 #include "form/tick.h"
 #include "orders/xiadan_zhongjie.h"
 #include "trading/field_tests.h"
@@ -27,7 +28,7 @@ void trade4::trade_buysell(form::Form& form, const std::string& quanshang, const
     return;
   }
   orders::xiadan_zhongjie entry;
-  const bool second = second_client_market(quanshang);
+  const bool second = form::served_by_huasheng(quanshang);
   if (buy && second) entry.buy_huasheng(form, code, price, num, fangxiang);
   if (buy && !second) entry.buy_vizezaz(form, code, price, num, fangxiang);
   if (!buy && second) entry.sell_huasheng(form, code, price, num, fangxiang);

@@ -69,13 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                "查询买单中...   窗口1 递交 100股 价格 9.94 方向 B  全部成交",
                "卖递交状态...   窗口1 递交 100股 价格 10.11 方向 S  递交成功",
                "查询买单中...   窗口1 递交 100股 价格 10.11 方向 S  全部成交"}},
-        // The second client's watcher runs before the start, so the button leaves it running.
-        // Its buying power is the long limit over the price, so the limit is raised for 300.
+        // 自动交易 alone starts the second client's watcher. Its buying power is the long limit
+        // over the price, so the limit is raised for 300.
         Cycle{"hong_kong",
               "select quanshang_combox 1\nsim huasheng 1 港股\nsim cash huasheng 1000000\n"
               "sim holding huasheng 00700 1000\nmarket path 00700 300\nclick fristquery\n"
-              "set duonum 100000\nsim fill huasheng 5:100%\nmarket path 00700 298.2\n"
-              "call query_order_huasheng\n" +
+              "set duonum 100000\nsim fill huasheng 5:100%\nmarket path 00700 298.2\n" +
                   steps("huasheng", "00700", "300"),
               "100\n298.0\ncash 970200.00 frozen 0.00\nholding 00700 1100 1100\n"
               "0\n300.2\n自动交易\n刷新现价\n查询成交\n"

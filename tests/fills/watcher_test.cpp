@@ -104,6 +104,24 @@ TEST_F(Watcher, ARecordOfAnotherCodeIsReleasedWithOneLine) {
   EXPECT_TRUE(form.orderlist.get().empty());
 }
 
+// A reading that fails on every pass (here the holdings list was never found) writes its line
+// once per 10 s of the clock, not once a pass: 30 passes a second would bury every other line.
+TEST_F(Watcher, AReadingThatFailsOnEveryPassWritesItsLineOncePerTenSeconds) {
+  form.chicang_biaoge = 0;
+  publish("600000", "B", 300, 1000);
+  auto& clock = form.platform.clock();
+  const double begin = clock.now();
+  start();
+  ASSERT_TRUE(eventually([&] { return clock.now() - begin >= 25.0; }));
+  stop();
+  const auto lines = log();
+  const auto written = std::count(lines.begin(), lines.end(),
+                                  "chicang_zhongjie.chicang_zonggu_vizezaz2,窗口1 持仓句柄为空");
+  EXPECT_GE(written, 1);
+  EXPECT_LE(written, 3);
+  EXPECT_FALSE(Tick::zongorder.empty());
+}
+
 // The OCR engine cannot be run: the sold-out row has left the list, but a list that could not
 // be read is no "0 held", so the sell of the whole holding is not booked.
 class WatcherWithoutOcr : public Watcher {

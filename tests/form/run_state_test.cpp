@@ -37,10 +37,10 @@ TEST(PendingOrder, ClearingAfterACheckLeavesANewerRecord) {
   const auto first = form::Tick::zongorder.publish({0, "600000", 10.0, 100, 1000.0, "B", 1.0, 0});
   const auto second = form::Tick::zongorder.publish({0, "600000", 9.9, 100, 990.0, "B", 2.0, 0});
   EXPECT_NE(first, second);
-  EXPECT_FALSE(form::Tick::zongorder.clear_if(first));
+  EXPECT_FALSE(form::Tick::zongorder.release_gone(first));
   ASSERT_TRUE(form::Tick::zongorder.snapshot().has_value());
   EXPECT_EQ(form::Tick::zongorder.snapshot()->price, 9.9);
-  EXPECT_TRUE(form::Tick::zongorder.clear_if(second));
+  EXPECT_TRUE(form::Tick::zongorder.release_gone(second));
   EXPECT_TRUE(form::Tick::zongorder.empty());
 }
 
