@@ -65,9 +65,7 @@ void Soak::start() {
   }
   // One timeout period: the longest the fill watcher gives an order whose price stays near.
   checks_.set_timeout_period(timeouts_.front());
-  restart_clicked_at_ = -10;
-  keep_trading(sim.clock().now());
-  restarts_ = 0;  // TEMP
+  form.ui.autotrade_btn.click();
   form.handlers.drain();
   next_world_at_ = sim.clock().now() + draw_.pause_before_world_fault();
 }
@@ -367,8 +365,6 @@ void Soak::keep_trading(double now) {
   restart_clicked_at_ = now;
   ++restarts_;
   trace_.line(now, "click 自动交易");
-;
-  }
   form_->ui.autotrade_btn.click();
 }
 
