@@ -38,6 +38,7 @@ struct Look {
   std::optional<form::PendingOrder> pending;   // what the pending slot holds
   std::optional<long long> shown_net;          // duokongnum_txt, when it reads
   long long filled_net = 0;                    // the code's fills in the account, signed
+  long long total = 0, sellable = 0;           // the code's holding in the account
   std::size_t fills = 0;
   std::map<std::uint64_t, long long> filled;  // shares filled, by order
 };

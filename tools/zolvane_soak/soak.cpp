@@ -228,10 +228,11 @@ std::string Soak::stall_cause() const {
 // The grid pass's level and lots, for the trace.
 std::string Soak::grid_fields() const {
   const auto& ui = form_->ui;
-  return "grid base " + ui.jijia_txt.text() + " net " + ui.duokongnum_txt.text() + " levels " +
-         ui.sellge1.text() + "/" + ui.buyge1.text() + " lots " + ui.sellge_chouma.text() + "/" +
-         ui.buyge_chouma.text() + " distances " + ui.sellge_juli.text() + "/" +
-         ui.buyge_juli.text() + " limits " + ui.kongnum.text() + "/" + ui.duonum.text();
+  return "grid base " + ui.jijia_txt.text() + " net " + ui.duokongnum_txt.text() + " held " +
+         ui.dicang_txt.text() + " levels " + ui.sellge1.text() + "/" + ui.buyge1.text() + " lots " +
+         ui.sellge_chouma.text() + "/" + ui.buyge_chouma.text() + " distances " +
+         ui.sellge_juli.text() + "/" + ui.buyge_juli.text() + " limits " + ui.kongnum.text() + "/" +
+         ui.duonum.text();
 }
 
 Look Soak::look(double now) {
@@ -243,6 +244,8 @@ Look Soak::look(double now) {
   }
   look.pending = form::Tick::zongorder.snapshot();
   look.shown_net = base::read_int(form_->ui.duokongnum_txt.text());
+  look.total = account.total(code_);
+  look.sellable = account.sellable(code_);
   for (const auto& fill : account.fills()) {
     if (fill.code != code_) continue;
     look.filled_net += signed_quantity(fill);

@@ -31,7 +31,8 @@ void TraceFile::look(const Look& seen) {
   const bool pending = seen.pending.has_value();
   if (pending != last_pending_) line(seen.now, pending ? "pending set" : "pending empty");
   if (seen.fills != last_fills_) {
-    line(seen.now, "fills " + std::to_string(seen.fills) + ", net filled " +
+    line(seen.now, "fills " + std::to_string(seen.fills) + ", held " + std::to_string(seen.total) +
+                       " (" + std::to_string(seen.sellable) + " sellable), net filled " +
                        std::to_string(seen.filled_net) + ", net shown " +
                        (seen.shown_net ? std::to_string(*seen.shown_net) : "?"));
   }
