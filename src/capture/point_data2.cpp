@@ -1,7 +1,10 @@
 #include "capture/point_data2.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "capture/jietu_zhongjie.h"
+#include "form/market.h"
 
 namespace capture {
 
@@ -10,6 +13,34 @@ std::string repair_a_share_code(std::string reading) {
   if (base::text_length(reading) == 4 && base::starts_with(reading, "00")) reading = "00" + reading;
   if (base::starts_with(reading, "61")) reading[0] = '5';
   return reading;
+}
+
+namespace {
+
+bool all_of_length(const std::string& text, std::size_t least, std::size_t most,
+                   bool (*fits)(char)) {
+  return text.size() >= least && text.size() <= most && std::all_of(text.begin(), text.end(), fits);
+}
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool capital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// What a row's reading tells: the code's row, a row of no code or of another code (the empty
+// rectangle), or nothing (a reading no code of the market looks like).
+std::optional<Rectangle> row_of(const std::string& quanshang, const std::string& reading,
+                                const std::string& code, const Rectangle& cell) {
+  if (reading.empty()) return Rectangle{};
+  if (!looks_like_code(quanshang, reading)) return std::nullopt;
+  return reading == code ? cell : Rectangle{};
+}
+
+}  // namespace
+
+bool looks_like_code(const std::string& quanshang, const std::string& reading) {
+  if (quanshang == "A股") return all_of_length(reading, 6, 6, digit);
+  if (quanshang == "港股") return all_of_length(reading, 5, 5, digit);
+  if (quanshang == "美股") return all_of_length(reading, 1, 5, capital);
+  return false;
 }
 
 Rectangle huasheng_row_cell(int hang) { return {2, 54 + 24 * hang, 44, 75 + 24 * hang}; }
@@ -45,8 +76,9 @@ std::optional<Rectangle> point_data2::weituopoint3(form::Form& form, platform::H
              "行,识别处的数字:" + reading.value_or(""));
   }
   if (!reading) return std::nullopt;
-  if (form.quanshang.get() != "A股") return Rectangle{};
-  return repair_a_share_code(*reading) == code ? cell : Rectangle{};
+  const std::string market = form.quanshang.get();
+  if (!form::served_by_vizezaz(market)) return std::nullopt;
+  return row_of(market, repair_a_share_code(base::trim(*reading)), code, cell);
 }
 
 std::optional<Rectangle> point_data2::chicang_codepoint_huasheng3(form::Form& form,
@@ -61,9 +93,10 @@ std::optional<Rectangle> point_data2::chicang_codepoint_huasheng3(form::Form& fo
   auto reading =
       jietu_zhongjie::jie_text(form, jubin, cell, code + "_chicang" + std::to_string(hang), config);
   if (!reading) return std::nullopt;
+  std::string read = base::trim(*reading);
   // The engine reads the last "I" of this ticker as "L"; for any other code "BILL" is "BILL".
-  if (code == "BILI" && *reading == "BILL") reading = "BILI";
-  return *reading == code ? cell : Rectangle{};
+  if (code == "BILI" && read == "BILL") read = "BILI";
+  return row_of(quanshang, read, code, cell);
 }
 
 }  // namespace capture

@@ -1,5 +1,6 @@
 #include "fills/pending_check.h"
 
+#include "form/limited_lines.h"
 #include "orders/chedan_zhongjie.h"
 
 namespace fills {
@@ -22,6 +23,9 @@ void release_after(form::Form& form, const form::PendingOrder& order, double pau
 }
 
 void hand_to_timeout(form::Form& form, const form::PendingOrder& order, int dengdai) {
+  // A cancel that cannot read its list is tried again on every pass until it can: its lines are
+  // written once per 10 s.
+  const form::LimitedLines limited;
   orders::chedan_zhongjie chedan;
   if (order.direction == "B") chedan.buychaoshi_t(form, order, order.submit_time, dengdai);
   if (order.direction == "S") chedan.sellchaoshi_t(form, order, order.submit_time, dengdai);

@@ -18,7 +18,8 @@ std::optional<form::PendingOrder> pending_of_this_code(form::Form& form, const s
 void release_after(form::Form& form, const form::PendingOrder& order, double pause);
 
 // Not filled (yet): the timeout cancel of the order's side decides whether its time is up,
-// `dengdai` seconds after submission when above 0, else by the typed timeouts.
+// `dengdai` seconds after submission when above 0, else by the typed timeouts. Its lines go
+// under the loop frame's limit.
 void hand_to_timeout(form::Form& form, const form::PendingOrder& order, int dengdai);
 
 }  // namespace fills

@@ -7,7 +7,7 @@
 #include "account/shares.h"
 #include "fills/order_data.h"
 #include "fills/pending_check.h"
-#include "form/loop_frame.h"
+#include "form/limited_lines.h"
 
 namespace fills {
 

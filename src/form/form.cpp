@@ -1,5 +1,6 @@
 #include "form/form.h"
 
+#include "form/limited_lines.h"
 #include "form/tick.h"
 
 namespace form {
@@ -19,7 +20,7 @@ void Form::stop_quotes_and_trading() {
 }
 
 void Form::log(const std::string& line) {
-  if (LoopFrame::lines_limited_here()) {
+  if (LimitedLines::active()) {
     loops.log_limited(line);
   } else {
     ui.messbox.append(line);

@@ -72,18 +72,6 @@ bool LoopFrame::failed(LoopKind kind, std::uint64_t generation, const std::strin
   return false;
 }
 
-namespace {
-
-thread_local int limited_scopes = 0;
-
-}  // namespace
-
-LimitedLines::LimitedLines() { ++limited_scopes; }
-
-LimitedLines::~LimitedLines() { --limited_scopes; }
-
-bool LoopFrame::lines_limited_here() { return limited_scopes > 0; }
-
 void LoopFrame::log_limited(const std::string& line) {
   const double now = form_.platform.clock().now();
   {

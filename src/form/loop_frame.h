@@ -49,8 +49,6 @@ class LoopFrame {
   // Writes the line unless the same line was written less than 10 s ago: a worker that meets
   // the same bad field on every pass does not flood the log.
   void log_limited(const std::string& line);
-  // Whether this thread is inside a LimitedLines scope.
-  static bool lines_limited_here();
 
   // True while a thread of that kind has not returned yet.
   bool running(LoopKind kind) const;
@@ -75,17 +73,6 @@ class LoopFrame {
   std::array<std::atomic<std::uint64_t>, std::size(all_loop_kinds)> generations_{};
   std::mutex lines_mutex_;
   std::map<std::string, double> last_written_;
-};
-
-// While an object of this lives, every line the form logs on this thread goes under the loop
-// frame's limit: a reading that fails on every pass of a loop writes its lines once per 10 s,
-// however deep in the reading they are written.
-class LimitedLines {
- public:
-  LimitedLines();
-  ~LimitedLines();
-  LimitedLines(const LimitedLines&) = delete;
-  LimitedLines& operator=(const LimitedLines&) = delete;
 };
 
 }  // namespace form

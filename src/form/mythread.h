@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "form/limited_lines.h"
+
 namespace form {
 
 // A thread that keeps what its function returned. The creator sets the target, starts, joins,
@@ -32,7 +34,12 @@ class mythread {
   }
 
   void start() {
-    thread_ = std::thread([this] { run(); });
+    // A part of a pass whose lines are limited writes them under the same limit.
+    thread_ = std::thread([this, limited = LimitedLines::active()] {
+      std::optional<LimitedLines> scope;
+      if (limited) scope.emplace();
+      run();
+    });
   }
   void join() {
     if (thread_.joinable()) thread_.join();

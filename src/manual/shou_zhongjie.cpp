@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/chicang_zhongjie.h"
-#include "capture/point_zhongjie.h"
+#include "capture/point_data.h"
 #include "drivers/getf8data.h"
 #include "drivers/input_run.h"
 #include "drivers/weituoexe.h"
@@ -50,17 +50,17 @@ void shou_zhongjie::shousell(form::Form& form, const std::string& fangxiang) con
   buysell(form, false, fangxiang);
 }
 
-capture::Rows shou_zhongjie::weituokuang_codepoint(form::Form& form,
-                                                   const orders::PointRow& list) const {
+capture::RowSearch shou_zhongjie::weituokuang_codepoint(form::Form& form,
+                                                        const orders::PointRow& list) const {
   const std::string chuangkou = form::Tick::chuangkou.get();
   const std::string code = form.code.get();
   std::vector<std::string> picnamelist;
   for (const int row : kListedRows) {
     picnamelist.push_back("c" + chuangkou + "_" + code + "_bid_row" + std::to_string(row));
   }
-  return capture::point_zhongjie::weituo_codepoint(form, form.weituo_biaoge, code, list.base,
-                                                   kListedRows, list.height,
-                                                   account::kCodeCellConfig, picnamelist);
+  return capture::point_data::weituocode_point2(form, form.weituo_biaoge, code, list.base,
+                                                kListedRows, list.height, account::kCodeCellConfig,
+                                                picnamelist);
 }
 
 void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangxiang) const {
@@ -99,22 +99,27 @@ void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangx
   }
 
   std::lock_guard input(drivers::client_input_lock());
-  cancel_listed(form, list, fangxiang);
+  if (!cancel_listed(form, list, fangxiang)) return;
   shou_data1().buysell_vizezaz(form, chuangkou, price_box, quantity_box, code, price, quantity,
                                fangxiang);
 }
 
-void shou_zhongjie::cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
+bool shou_zhongjie::cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
                                   const std::string& fangxiang) const {
   if (form.weituo_biaoge <= 0) {
     form.log("shou_data1.chaoshi_chedan_shougong_sellshi: 撤单句柄不能为空");
-    return;
+    return true;
   }
   // The list may be showing the fills: the rows are read in the orders view.
   drivers::weituoexe().weituobtn(form);
-  if (!list) return;
-  shou_data1().chaoshi_chedan_shougong_sellshi(form, weituokuang_codepoint(form, *list),
-                                               list->offset, fangxiang, "全撤");
+  if (!list) return true;
+  const capture::RowSearch search = weituokuang_codepoint(form, *list);
+  shou_data1().chaoshi_chedan_shougong_sellshi(form, search.rows, list->offset, fangxiang, "全撤");
+  if (!search.every_row_read) {
+    form.log("shou_zhongjie.buysell,窗口" + form::Tick::chuangkou.get() + " " + form.code.get() +
+             "委托列表读不出,不下单");
+  }
+  return search.every_row_read;
 }
 
 }  // namespace manual

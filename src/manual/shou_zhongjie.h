@@ -29,14 +29,15 @@ class shou_zhongjie {
   void shousell(form::Form& form, const std::string& fangxiang) const;
 
   // The rows 0 to 2 of the A-share order list whose code cell shows the current code, read by
-  // OCR at the geometry of the point table's order-list row.
-  capture::Rows weituokuang_codepoint(form::Form& form, const orders::PointRow& list) const;
+  // OCR at the geometry of the point table's order-list row, and whether every row was read.
+  capture::RowSearch weituokuang_codepoint(form::Form& form, const orders::PointRow& list) const;
 
  private:
   void buysell(form::Form& form, bool buy, const std::string& fangxiang) const;
   // Clicks the orders tab, locates the code's rows and cancels them all; no row is located
-  // without the order list's row of the point table.
-  void cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
+  // without the order list's row of the point table. False, with one line, when the rows could
+  // not all be read: an order of the code may stand unseen, and the new one must not join it.
+  bool cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
                      const std::string& fangxiang) const;
 };
 

@@ -18,8 +18,9 @@ AfterCancel settle_after_cancel(form::Form& form, const form::PendingOrder& orde
     default:
       break;
   }
-  return chedan_data2().standing_rows(form, list, order.code, market) > 0 ? AfterCancel::standing
-                                                                          : AfterCancel::gone;
+  const auto standing = chedan_data2().standing_rows(form, list, order.code, market);
+  if (!standing) return AfterCancel::list_unread;
+  return *standing > 0 ? AfterCancel::standing : AfterCancel::gone;
 }
 
 const char* why_still_tracked(AfterCancel after) {
@@ -28,6 +29,8 @@ const char* why_still_tracked(AfterCancel after) {
       return "撤单后委托还在";
     case AfterCancel::unread:
       return "撤单后持仓读不出";
+    case AfterCancel::list_unread:
+      return "撤单后委托列表读不出";
     default:
       return nullptr;
   }

@@ -5,7 +5,7 @@
 
 #include "account/chicang_zhongjie.h"
 #include "base/text.h"
-#include "capture/point_zhongjie.h"
+#include "capture/point_data.h"
 #include "drivers/input_run.h"
 #include "drivers/pankouexe.h"
 #include "drivers/weituoexe.h"
@@ -18,29 +18,39 @@ namespace {
 
 const std::vector<int> kHuashengCancelOffset{343, 12};
 
-// The HK/US row clicks and their line.
-void huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
+// After the rows of a cancel that holds the pending record `held` (0: none): the record is
+// released when the whole list was read, else it stays with one line. Released while it may
+// still stand unseen, the order would stand where nothing watches it.
+void release_if_read(form::Form& form, const std::string& code, std::uint64_t held,
+                     bool every_row_read) {
+  if (held == 0) return;
+  if (every_row_read) {
+    form::Tick::zongorder.release_cancelled(held);
+  } else {
+    form.log("chedan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
+             "委托列表读不出,挂单继续跟踪");
+  }
+}
+
+// The HK/US row clicks and their line; whether every row searched was read.
+bool huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
                    const std::string& quanshang, const std::string& info) {
+  capture::RowSearch search;
   {
     std::lock_guard input(drivers::client_input_lock());
-    const auto rows =
-        capture::point_zhongjie::dicang_codepoint_huasheng1(form, quanshang, code, jubin);
-    click_rows_upwards(form, quanshang, jubin, rows, kHuashengCancelOffset,
+    search = capture::point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin);
+    click_rows_upwards(form, quanshang, jubin, search.rows, kHuashengCancelOffset,
                        base::text_length(info) == 3, 0.5);
   }
   form.log("chedan_data2.clickcodechedan2," + info);
+  return search.every_row_read;
 }
-
-}  // namespace
-
-namespace {
 
 // The code's rows among the A-share order list's rows 0 to 3 (the point table's row 2), with
 // the offset from a code cell to the cell a double-click cancels; nothing without a point table
 // or with a row that gives no geometry (one log line). The orders tab must be showing.
-std::optional<std::pair<capture::Rows, std::vector<int>>> a_share_rows(form::Form& form,
-                                                                       platform::Handle jubin,
-                                                                       const std::string& code) {
+std::optional<std::pair<capture::RowSearch, std::vector<int>>> a_share_rows(
+    form::Form& form, platform::Handle jubin, const std::string& code) {
   const base::Table table = form.point_df.get();
   if (table.empty()) return std::nullopt;
   const auto geometry = point_row(form, table, 2, 2, "chedan_data2.clickcode_chedan_t");
@@ -49,10 +59,10 @@ std::optional<std::pair<capture::Rows, std::vector<int>>> a_share_rows(form::For
   const std::vector<int> rowlist{0, 1, 2, 3};
   std::vector<std::string> names;
   for (const int r : rowlist) names.push_back(code + "_c" + w + "_bid_row" + std::to_string(r));
-  auto rows =
-      capture::point_zhongjie::weituo_codepoint(form, jubin, code, geometry->base, rowlist,
-                                                geometry->height, account::kCodeCellConfig, names);
-  return std::pair{std::move(rows), geometry->offset};
+  auto search =
+      capture::point_data::weituocode_point2(form, jubin, code, geometry->base, rowlist,
+                                             geometry->height, account::kCodeCellConfig, names);
+  return std::pair{std::move(search), geometry->offset};
 }
 
 }  // namespace
@@ -60,25 +70,33 @@ std::optional<std::pair<capture::Rows, std::vector<int>>> a_share_rows(form::For
 void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
                                       const std::string& code, const std::string& quanshang,
                                       const std::string& info, std::uint64_t held) {
-  form::Tick::zongorder.release_cancelled(held);
-  if (form.point_df.get().empty()) return;
-  std::lock_guard input(drivers::client_input_lock());
-  drivers::weituoexe().weituobtn(form);
-  const auto rows = a_share_rows(form, jubin, code);
-  if (!rows) return;
-  click_rows_upwards(form, quanshang, jubin, rows->first, rows->second, info == "留一手", 0.05);
+  bool every_row_read = false;
+  if (!form.point_df.get().empty()) {
+    std::lock_guard input(drivers::client_input_lock());
+    drivers::weituoexe().weituobtn(form);
+    const auto rows = a_share_rows(form, jubin, code);
+    if (rows) {
+      click_rows_upwards(form, quanshang, jubin, rows->first.rows, rows->second, info == "留一手",
+                         0.05);
+      every_row_read = rows->first.every_row_read;
+    }
+  }
+  release_if_read(form, code, held, every_row_read);
 }
 
-std::size_t chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
-                                        const std::string& code, const std::string& quanshang) {
+std::optional<std::size_t> chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
+                                                       const std::string& code,
+                                                       const std::string& quanshang) {
   std::lock_guard input(drivers::client_input_lock());
+  std::optional<capture::RowSearch> search;
   if (form::served_by_huasheng(quanshang)) {
-    return capture::point_zhongjie::dicang_codepoint_huasheng1(form, quanshang, code, jubin).size();
+    search = capture::point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin);
+  } else if (!form.point_df.get().empty()) {
+    drivers::weituoexe().weituobtn(form);
+    if (auto rows = a_share_rows(form, jubin, code)) search = std::move(rows->first);
   }
-  if (form.point_df.get().empty()) return 0;
-  drivers::weituoexe().weituobtn(form);
-  const auto rows = a_share_rows(form, jubin, code);
-  return rows ? rows->first.size() : 0;
+  if (!search || !search->every_row_read) return std::nullopt;
+  return search->rows.size();
 }
 
 void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle jubin,
@@ -89,16 +107,13 @@ void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle j
   form.ui.querychengjiao_btn.setText("查询成交");
   form::Tick::zidongjiaoyi = false;
   form.ui.autotrade_btn.setText("自动交易");
-  huasheng_rows(form, jubin, code, quanshang, info);
-  form::Tick::zongorder.release_cancelled(held);
+  release_if_read(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
 }
 
 void chedan_data2::chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin,
                                            const std::string& code, const std::string& quanshang,
                                            const std::string& info, std::uint64_t held) {
-  form::Tick::zongorder.release_cancelled(held);
-  huasheng_rows(form, jubin, code, quanshang, info);
-  form::Tick::zongorder.release_cancelled(held);
+  release_if_read(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
 }
 
 void chedan_data2::click_pankou_chedan(form::Form& form, const std::string& fangxiang) {

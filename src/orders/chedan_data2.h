@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "form/form.h"
@@ -15,27 +16,29 @@ namespace orders {
 // each call.
 class chedan_data2 {
  public:
-  // A-share: releases `held`, clicks the orders tab, reads the code cells of the order list's
-  // rows 0 to 3 (the point table's row 2) and double-clicks every row that shows `code`, the
-  // lowest first, 0.05 s apart; with `info` "留一手" the topmost stays. Geometry that cannot
-  // be built clicks no row (one log line).
+  // A-share: clicks the orders tab, reads the code cells of the order list's rows 0 to 3 (the
+  // point table's row 2) and double-clicks every row that shows `code`, the lowest first,
+  // 0.05 s apart; with `info` "留一手" the topmost stays. Geometry that cannot be built clicks
+  // no row (one log line). Then releases `held` if every row was read; a list not read keeps
+  // it pending, with one line, since the order may stand where the reading failed.
   void clickcode_chedan_t(form::Form& form, platform::Handle jubin, const std::string& code,
                           const std::string& quanshang, const std::string& info,
                           std::uint64_t held);
 
   // HK/US: stops automatic trading and the fill watcher (the price loop runs on), clicks every
   // row among the order panel's first five that shows `code`, the lowest first, 0.5 s apart
-  // (an `info` of three characters keeps the topmost), logs, then releases `held`. The
-  // direction is not used: the code's rows go whatever it is.
+  // (an `info` of three characters keeps the topmost), logs, then releases `held` as the
+  // A-share cancel does. The direction is not used: the code's rows go whatever it is.
   void shougongchedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                                 const std::string& quanshang, const std::string& fangxiang,
                                 const std::string& info, std::uint64_t held);
   // How many rows of `code` the client of the market lists as open orders now (A-share: the
   // order list's rows 0 to 3, after a click on the orders tab; HK/US: the order panel's first
-  // five). 0 also when the list cannot be read.
-  std::size_t standing_rows(form::Form& form, platform::Handle jubin, const std::string& code,
-                            const std::string& quanshang);
-  // The same clicks without stopping any loop, `held` released before and after.
+  // five). Nothing when the list could not be read whole (no point table or row geometry, a
+  // row that could not be read): the code may stand there unseen.
+  std::optional<std::size_t> standing_rows(form::Form& form, platform::Handle jubin,
+                                           const std::string& code, const std::string& quanshang);
+  // The same clicks without stopping any loop.
   void chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                                const std::string& quanshang, const std::string& info,
                                std::uint64_t held);

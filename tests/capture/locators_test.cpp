@@ -209,7 +209,9 @@ TEST_F(LocatorTest, TellsWhetherEveryRowSearchedWasRead) {
   };
   ocr->otherwise = "601318";
   EXPECT_TRUE(orders_read("600000", 60000));
+  ocr->otherwise = "01810";
   EXPECT_TRUE(huasheng_read("港股", 60000));
+  ocr->otherwise = "601318";
   EXPECT_FALSE(orders_read("6", 60000));
   EXPECT_FALSE(orders_read("600000", 5000));
   EXPECT_FALSE(huasheng_read("A股", 60000));
@@ -228,6 +230,49 @@ TEST_F(LocatorTest, TellsWhetherEveryRowSearchedWasRead) {
   EXPECT_TRUE(search.rows.empty());
   EXPECT_FALSE(search.every_row_read);
   EXPECT_FALSE(huasheng_read("港股", 60000));
+}
+
+// A reading that no code of the market looks like (another window over the list, a cell cut
+// in half) is no row of another code: the list was not read. A blank row shows no code.
+TEST_F(LocatorTest, AReadingThatIsNoCodeOfTheMarketIsNotRead) {
+  struct Case {
+    const char* market;
+    const char* reading;
+    bool read;
+  };
+  const Case cases[] = {
+      {"A股", "601318", true},  {"A股", "", true},          {"A股", "  \n", true},
+      {"A股", "3141", false},   {"A股", "1233", false},     {"A股", "6013180", false},
+      {"A股", "60a318", false}, {"港股", "01810", true},    {"港股", "", true},
+      {"港股", "1810", false},  {"港股", "601318", false},  {"美股", "MSFT", true},
+      {"美股", "", true},       {"美股", "QWERTYU", false}, {"美股", "bili", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.market) + " '" + c.reading + "'");
+    form.quanshang = c.market;
+    ocr->otherwise = c.reading;
+    const bool read =
+        std::string(c.market) == "A股"
+            ? capture::point_data::weituocode_point2(form, 60000, "600000", {10, 26, 55, 42},
+                                                     {0, 1}, 20, kDigits, names(2))
+                  .every_row_read
+            : capture::point_data::chicang_codepoint_huasheng2(form, c.market, "00700", 60000)
+                  .every_row_read;
+    EXPECT_EQ(read, c.read);
+  }
+}
+
+// The A-share client's lists tell nothing of a code of another market: under "港股" a row of
+// them is not read, never "no row of the code" (which would pass for none held).
+TEST_F(LocatorTest, AShareListsUnderAnotherMarketAreNotRead) {
+  ocr->otherwise = "600000";
+  for (const char* market : {"港股", "美股"}) {
+    form.quanshang = market;
+    const auto search = capture::point_data::weituocode_point2(
+        form, 60000, "00700", {10, 26, 55, 42}, {0, 1}, 20, kDigits, names(2));
+    EXPECT_TRUE(search.rows.empty()) << market;
+    EXPECT_FALSE(search.every_row_read) << market;
+  }
 }
 
 TEST_F(LocatorTest, ARowWhoseTestFailsCountsAsNoMatch) {

@@ -87,4 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                "查询买单中...   窗口1 递交 100股 价格 300.2 方向 S  全部成交"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 自动交易 with 5 s timeouts; once the first buy stands, another window covers the order list.
+// Each timeout cancel then cannot read the list: the buy stays pending and is tried again, and
+// no second buy is entered beside it, however long the list stays covered.
+TEST(AutomaticTrading, AnOrderListThatCannotBeReadPilesUpNoOrders) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(),
+      "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+      "market path 600000 10\nclick fristquery\n"
+      "set timeout1 5\nset timeout2 5\nset timeout3 5\nmarket path 600000 10 9.94\n"
+      "click autotrade_btn\nwaitlog 递交成功\nsim coverorders vizezaz on\n"
+      "waitlog 600000撤单后委托列表读不出,继续跟踪\nwait 60\n"
+      "sim account vizezaz\ncall zongorder\nclick autotrade_btn\n");
+  EXPECT_TRUE(
+      out.ends_with("cash 100000.00 frozen 994.00\nholding 600000 1000 1000\n"
+                    "order 600000 B 9.94 100\n600000 9.94 100 994.0 B 1000\n"))
+      << out;
+}
+
 }  // namespace

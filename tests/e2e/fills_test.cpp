@@ -61,6 +61,27 @@ TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
 }
 
 // The HK/US client's watcher, which no button starts: a buy that fills is booked once.
+// Queried under A股, then under 港股: the whole HK position (100 of 100) is sold and 查询成交
+// started. The order stands unfilled in the HK client; the A-share client's holdings, which
+// hold no 00700, must not pass for a total of 0 and a full fill.
+TEST(Fills, AWholeHkSellIsNotBookedFromTheAShareClientsHoldings) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), std::string(kFirstClient) +
+                         "sim huasheng 1 港股\nsim cash huasheng 1000000\n"
+                         "sim holding huasheng 00700 100\nmarket path 00700 300\n"
+                         "select quanshang_combox 1\nclick fristquery\n"
+                         "call sell_huasheng 300.2 100\nclick querychengjiao_btn\n"
+                         "waitlog 方向 S  未成交\ncall zongorder\nprint duokongnum_txt\n"
+                         "sim account huasheng\nlog\n");
+  EXPECT_NE(out.find("\n00700 300.2 100 30020.0 S 100\n0\n"
+                     "cash 1000000.00 frozen 0.00\nholding 00700 100 0\n"
+                     "order 00700 S 300.20 100\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("全部成交"), std::string::npos) << out;
+}
+
 TEST(Fills, TheSecondClientsWatcherBooksAFilledBuy) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(

@@ -112,6 +112,20 @@ TEST_P(ManualOrder, TheCodesListedOrdersAreCancelledBottomUpThenTheOrderIsEntere
   EXPECT_TRUE(log().empty()) << log().front();
 }
 
+// Another window covers the order list: the code's orders cannot be told, so none is
+// cancelled and the new order is not entered beside them.
+TEST_P(ManualOrder, AnOrderListThatCannotBeReadEntersNothing) {
+  const Button b = GetParam();
+  const auto client = start_with_listed_orders();
+  client->set_order_list_covered(true);
+  click(b);
+  EXPECT_TRUE(double_clicks(client->handles().order_list).empty());
+  EXPECT_EQ(vizezaz().open_orders().size(), 3u);
+  EXPECT_EQ(vizezaz().sent().size(), 0u);
+  ASSERT_FALSE(log().empty());
+  EXPECT_EQ(log().back(), "shou_zhongjie.buysell,窗口1 600000委托列表读不出,不下单");
+}
+
 TEST_P(ManualOrder, TheOwnPriceComesBeforeTheOffsetPriceBeforeTheBestPrice) {
   const Button b = GetParam();
   start_a_shares();

@@ -151,6 +151,32 @@ TEST_F(OrdersTest, TheBoxesOfTheDirectionsOperationAreUsed) {
 namespace orders_test {
 namespace {
 
+// Another window covers the order list when a submission fails: its cancels cannot tell
+// whether the order stands, so it is tracked as pending, in either client, rather than taken
+// for gone.
+TEST_F(OrdersTest, AFailedSubmissionWhoseListCannotBeReadIsTracked) {
+  for (const bool a_shares : {true, false}) {
+    SCOPED_TRACE(a_shares ? "A股" : "港股");
+    form::Tick::zongorder.clear();
+    form.ui.messbox.clear();
+    if (a_shares) {
+      start_a_shares()->set_order_list_covered(true);
+      vizezaz().set_plan({std::nullopt, {}, 0.0});
+      xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+    } else {
+      start_huasheng()->set_order_list_covered(true);
+      huasheng().set_plan({std::nullopt, {}, 0.0});
+      xiadan_zhongjie().buy_huasheng(form, "00700", 299.8, 100, "B");
+    }
+    const std::string code = a_shares ? "600000" : "00700";
+    const auto pending = form::Tick::zongorder.snapshot();
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->code, code);
+    EXPECT_TRUE(logged("xiadan_data2,窗口1 " + code + "撤单后委托列表读不出,转为待成交跟踪"))
+        << testing::PrintToString(log());
+  }
+}
+
 // The broker takes the order only after the check and never carries out a cancel: the order
 // still stands after the failed submission's cancels, so it becomes the pending order, watched
 // by the fill watcher and cancelled again at its timeout, never left where nothing sees it.

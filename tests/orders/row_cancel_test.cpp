@@ -65,16 +65,70 @@ TEST_F(RowCancel, KeepOneLeavesTheTopmostOrderOfTheCode) {
   EXPECT_EQ(codes(vizezaz().open_orders()), std::vector<std::string>{"000001"});
 }
 
-TEST_F(RowCancel, WithoutAPointTableTheRecordIsReleasedAndNothingClicked) {
+// Without the list's geometry its rows cannot be read: the order that still stands stays the
+// pending one, or it would stand where nothing watches it.
+TEST_F(RowCancel, WithoutAPointTableTheRecordStaysAndNothingIsClicked) {
   start_a_shares();
   vizezaz().place("600000", Side::buy, 9.9, 100);
   form.point_df = base::Table();
   const auto held = form::Tick::zongorder.publish(pending("600000"));
   sim.trace().clear();
   chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, "600000", "A股", "只撤自身", held);
-  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form::Tick::zongorder.snapshot()->id, held);
   EXPECT_TRUE(calls().empty());
   EXPECT_EQ(vizezaz().open_orders().size(), 1u);
+  EXPECT_TRUE(logged("chedan_data2,窗口1 600000委托列表读不出,挂单继续跟踪"));
+}
+
+// A user's cancel whose list is covered clicks no row and keeps the pending record, in either
+// client; once the list shows again, the same cancel takes the order and releases it.
+TEST_F(RowCancel, AUsersCancelOfACoveredListKeepsThePendingRecord) {
+  struct Client {
+    const char* market;
+    const char* code;
+  };
+  for (const Client c : {Client{"A股", "600000"}, Client{"港股", "00700"}}) {
+    SCOPED_TRACE(c.market);
+    form::Tick::zongorder.clear();
+    const bool a_shares = std::string(c.market) == "A股";
+    std::shared_ptr<platform::sim::VizezazClient> vizezaz_client;
+    std::shared_ptr<platform::sim::HuashengClient> huasheng_client;
+    if (a_shares) {
+      vizezaz_client = start_a_shares();
+    } else {
+      huasheng_client = start_huasheng();
+    }
+    auto& account = a_shares ? vizezaz() : huasheng();
+    account.place(c.code, Side::buy, 9.9, 100);
+    const auto held = form::Tick::zongorder.publish(pending(c.code));
+    const auto cancel = [&] {
+      if (a_shares) {
+        chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, c.code, c.market, "只撤自身",
+                                          held);
+      } else {
+        chedan_data2().shougongchedan_huasheng3(form, form.order_huasheng, c.code, c.market,
+                                                "quanche", "手工撤单", held);
+      }
+    };
+    const auto cover = [&](bool on) {
+      if (a_shares) {
+        vizezaz_client->set_order_list_covered(on);
+      } else {
+        huasheng_client->set_order_list_covered(on);
+      }
+    };
+    cover(true);
+    cancel();
+    EXPECT_EQ(account.open_orders().size(), 1u);
+    ASSERT_TRUE(form::Tick::zongorder.snapshot());
+    EXPECT_TRUE(
+        logged(std::string("chedan_data2,窗口1 ") + c.code + "委托列表读不出,挂单继续跟踪"));
+    cover(false);
+    cancel();
+    EXPECT_TRUE(account.open_orders().empty());
+    EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  }
 }
 
 TEST_F(RowCancel, HkRowsAreClickedFromTheBottomUpAndTheLoopsStop) {

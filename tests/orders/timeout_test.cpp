@@ -3,6 +3,7 @@
 // released, never a newer one.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "base/number_text.h"
@@ -244,6 +245,50 @@ TEST_F(OrdersTest, AFillTheHoldingsHideAtTheTimeoutCancelStaysPendingUntilRead) 
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(form.ui.jijia_txt.text(), "9.95");
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "300");
+}
+
+// The order list is covered at the timeout cancel: a list that was not read is no empty list,
+// so the order that still stands stays pending with one line; the next pass, with the list
+// readable again, cancels it and releases it. In both clients.
+TEST_F(OrdersTest, AnExpiredOrderWhoseListCannotBeReadStaysPending) {
+  for (const bool a_shares : {true, false}) {
+    SCOPED_TRACE(a_shares ? "A股" : "港股");
+    form::Tick::zongorder.clear();
+    form.ui.messbox.clear();
+    std::function<void(bool)> cover;
+    if (a_shares) {
+      const auto client = start_a_shares();
+      cover = [client](bool on) { client->set_order_list_covered(on); };
+      form.ui.bid1.setText("10.0");
+      orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+    } else {
+      const auto client = start_huasheng();
+      cover = [client](bool on) { client->set_order_list_covered(on); };
+      form.ui.ask1.setText("300.0");
+      orders::xiadan_zhongjie().sell_huasheng(form, "00700", 300.2, 200, "S");
+    }
+    auto& account = a_shares ? vizezaz() : huasheng();
+    const auto order = form::Tick::zongorder.snapshot();
+    ASSERT_TRUE(order);
+    const auto expire = [&] {
+      if (a_shares) {
+        chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+      } else {
+        chedan_zhongjie().sellchaoshi_t(form, order, order->submit_time - 100, 0);
+      }
+    };
+    cover(true);
+    expire();
+    EXPECT_EQ(account.open_orders().size(), 1u);
+    ASSERT_TRUE(form::Tick::zongorder.snapshot());
+    EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
+    EXPECT_TRUE(logged("chedan_data1.sellbuy_chaoshi_t,窗口1 " + order->code +
+                       "撤单后委托列表读不出,继续跟踪"));
+    cover(false);
+    expire();
+    EXPECT_TRUE(account.open_orders().empty());
+    EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  }
 }
 
 TEST_F(OrdersTest, AnExpiredHkOrderIsCancelledInTheOrderPanelWithoutStoppingLoops) {
