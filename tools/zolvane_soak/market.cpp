@@ -17,13 +17,13 @@ constexpr double kHour = 3600.0;
 std::optional<Market> Market::named(const std::string& name) {
   Market m;
   m.name_ = name;
-  m.held_ = 20'000;
   if (name == "A股") {
     // The buy check compares the max-buy figure (whole lots the cash buys at the best bid)
     // before and after the order, so a bid that ticks in between fails it, and the larger the
     // cash, the more lots one tick moves. With ten million nearly every buy failed that way
     // while sells went through; a hundred thousand is about what the long limit needs.
     m.cash_ = 100'000.0;
+    m.held_ = 20'000;
     m.centre_ = 10.0;
     m.tick_ = 0.01;
     m.sessions_ = {2 * kHour, 2 * kHour};
@@ -32,6 +32,10 @@ std::optional<Market> Market::named(const std::string& name) {
     // long limit typed below.
     m.hong_kong_ = true;
     m.cash_ = 30'000'000.0;
+    // Below 10,000: the program reads some five-digit totals of the holdings panel one figure
+    // wrong ("19,640" as 19646), and a fill it cannot see whole is never booked. The soak
+    // stays where the readings are right, to see what else goes wrong.
+    m.held_ = 9'000;
     m.centre_ = 300.0;
     m.tick_ = 0.2;
     m.sessions_ = {2.5 * kHour, 3 * kHour};

@@ -31,8 +31,11 @@ class Market {
   // the form's handler thread must run.
   void start(platform::sim::SimPlatform& sim, control::myForm& form) const;
   platform::sim::SimAccount& account(platform::sim::SimPlatform& sim) const;
-  // The limits as the user types them at the start of a day.
+  // The limits as the user types them at the start of a session.
   void type_limits(control::myForm& form) const;
+  // A limit the booking set to 0 stops the grid one way, also back toward flat: on the HK/US
+  // client the limits are the buying power and the sellable shares the program sizes by.
+  bool zero_limit_stops_one_way() const { return hong_kong_; }
   // What the program sizes an order by: the buying power in money and the sellable shares. The
   // HK/US client's are the position limits typed (the long limit, the short limit's size); the
   // A-share client's are what its account shows.

@@ -18,6 +18,7 @@ namespace {
 using platform::sim::Side;
 
 constexpr double kRestartWait = 3.0;  // simulated seconds between two clicks on 自动交易
+constexpr double kOneWayNoticed = 5 * 60.0;
 // Steps of the price path, half a second each: longer than any run.
 constexpr std::size_t kPathSteps = 400'000;
 constexpr double kPathStep = 0.5;
@@ -106,7 +107,9 @@ void Soak::step() {
   world_faults(now);
   order_list_faults(now, seen);
   keep_trading(now);
-  next_session(now, !seen.pending && seen.open.empty());
+  const bool quiet = !seen.pending && seen.open.empty();
+  next_session(now, quiet);
+  retype_zero_limit(now, quiet);
 }
 
 // A new trading session by the clock, at the first moment no order is under way: the user
@@ -130,6 +133,25 @@ void Soak::next_session(double now, bool quiet) {
   }
   market_.type_limits(*form_);
   trace_.line(now, "next session");
+}
+
+// On the HK/US client a limit the booking set to 0 is a buying power or a sellable of 0: the
+// grid then trades one way only, away from flat, until the user types the limits again. The
+// user who sees it does so five minutes later; each such stop is counted.
+void Soak::retype_zero_limit(double now, bool quiet) {
+  if (!market_.zero_limit_stops_one_way()) return;
+  const auto& ui = form_->ui;
+  if (ui.kongnum.text() != "0" && ui.duonum.text() != "0") {
+    one_way_since_ = -1.0;
+    return;
+  }
+  if (one_way_since_ < 0) one_way_since_ = now;
+  if (!quiet || now - one_way_since_ < kOneWayNoticed) return;
+  ++one_way_stops_;
+  one_way_seconds_ += now - one_way_since_;
+  one_way_since_ = -1.0;
+  market_.type_limits(*form_);
+  trace_.line(now, "limits typed again after a one-way stop");
 }
 
 // The next order meets a new draw.
@@ -386,6 +408,11 @@ int Soak::report(double real_seconds, bool finished) {
   out << "parts filled then cancelled " << c.partial_unbooked
       << " (not booked: the grid books whole fills)\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
+  if (market_.zero_limit_stops_one_way()) {
+    out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
+        << one_way_stops_ << ", " << one_way_seconds_
+        << " s in all, each ended by typing the limits\n";
+  }
   std::map<std::string, long> faults;
   for (const auto& name : drawn_) ++faults[name];
   out << "faults drawn:";

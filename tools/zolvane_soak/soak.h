@@ -43,6 +43,7 @@ class Soak {
   void draw_plan();
   void step();
   void next_session(double now, bool quiet);
+  void retype_zero_limit(double now, bool quiet);
   void note_sent(const std::vector<platform::sim::SentOrder>& sent);
   void note_late(const std::vector<platform::sim::OpenOrder>& open, double now);
   void cancel_left_standing(double now);
@@ -89,6 +90,9 @@ class Soak {
   std::vector<double> timeouts_;  // the three timeout fields' periods
   double restart_clicked_at_ = -1.0;
   long restarts_ = 0;
+  double one_way_since_ = -1.0;
+  long one_way_stops_ = 0;
+  double one_way_seconds_ = 0.0;
   double next_session_at_ = 0.0;
   std::size_t session_ = 0;  // of the day
   std::vector<std::string> drawn_;
