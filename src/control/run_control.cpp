@@ -34,6 +34,9 @@ void myForm::autotrade_click() {
   // An order still pending from the last run may stand in the account: it stays pending, so
   // the fill watcher books or cancels it before the new run trades. Dropping it would leave it
   // standing where nothing watches it.
+  // An order an earlier run or another program left standing would make its fills look like
+  // ours: the run's first order follows a sweep of the code's orders.
+  form::Tick::in_doubt.raise(code.get(), platform.clock().now());
   ui.autotrade_btn.setText("自动中...");
   form::Tick::zidongjiaoyi = true;
   loops.start(form::LoopKind::trading,

@@ -7,6 +7,7 @@ std::atomic<bool> Tick::xianjia_kaiguan{false};
 std::atomic<bool> Tick::zidongjiaoyi{false};
 std::atomic<bool> Tick::querychengjiao_kaiguan{false};
 PendingOrderSlot Tick::zongorder;
+CodesInDoubt Tick::in_doubt;
 std::atomic<double> Tick::duoyifen_s1{0.0};
 std::atomic<double> Tick::duoyifen_b1{0.0};
 std::atomic<double> Tick::xianjia{0.0};
@@ -21,6 +22,7 @@ void Tick::reset() {
   zidongjiaoyi = false;
   querychengjiao_kaiguan = false;
   zongorder.clear();
+  in_doubt.clear();
   duoyifen_s1 = 0.0;
   duoyifen_b1 = 0.0;
   xianjia = 0.0;

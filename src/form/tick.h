@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "form/codes_in_doubt.h"
 #include "form/guarded.h"
 #include "form/pending_order.h"
 
@@ -19,6 +20,7 @@ struct Tick {
   static std::atomic<bool> zidongjiaoyi;
   static std::atomic<bool> querychengjiao_kaiguan;
   static PendingOrderSlot zongorder;
+  static CodesInDoubt in_doubt;
   static std::atomic<double> duoyifen_s1;
   static std::atomic<double> duoyifen_b1;
   static std::atomic<double> xianjia;

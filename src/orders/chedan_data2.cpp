@@ -32,37 +32,61 @@ void release_if_read(form::Form& form, const std::string& code, std::uint64_t he
   }
 }
 
-// The HK/US row clicks and their line; whether every row searched was read.
-bool huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
-                   const std::string& quanshang, const std::string& info) {
+// The code's rows in the order list of the market's client, with the offset from a code cell
+// to the point whose click cancels its order. For "A股" the orders tab is clicked first and the
+// rows are rows 0 to 3 of the point table's row 2; nothing without a point table or with a row
+// that gives no geometry (one log line). The caller holds the client input.
+struct ListedRows {
   capture::RowSearch search;
-  {
-    std::lock_guard input(drivers::client_input_lock());
-    search = capture::point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin);
-    click_rows_upwards(form, quanshang, jubin, search.rows, kHuashengCancelOffset,
-                       base::text_length(info) == 3, 0.5);
-  }
-  form.log("chedan_data2.clickcodechedan2," + info);
-  return search.every_row_read;
-}
+  std::vector<int> offset;
+};
 
-// The code's rows among the A-share order list's rows 0 to 3 (the point table's row 2), with
-// the offset from a code cell to the cell a double-click cancels; nothing without a point table
-// or with a row that gives no geometry (one log line). The orders tab must be showing.
-std::optional<std::pair<capture::RowSearch, std::vector<int>>> a_share_rows(
-    form::Form& form, platform::Handle jubin, const std::string& code) {
+std::optional<ListedRows> listed_rows(form::Form& form, platform::Handle jubin,
+                                      const std::string& code, const std::string& quanshang) {
+  if (form::served_by_huasheng(quanshang)) {
+    return ListedRows{
+        capture::point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin),
+        kHuashengCancelOffset};
+  }
   const base::Table table = form.point_df.get();
   if (table.empty()) return std::nullopt;
+  drivers::weituoexe().weituobtn(form);
   const auto geometry = point_row(form, table, 2, 2, "chedan_data2.clickcode_chedan_t");
   if (!geometry) return std::nullopt;
   const std::string w = form::Tick::chuangkou.get();
   const std::vector<int> rowlist{0, 1, 2, 3};
   std::vector<std::string> names;
   for (const int r : rowlist) names.push_back(code + "_c" + w + "_bid_row" + std::to_string(r));
-  auto search =
+  return ListedRows{
       capture::point_data::weituocode_point2(form, jubin, code, geometry->base, rowlist,
-                                             geometry->height, account::kCodeCellConfig, names);
-  return std::pair{std::move(search), geometry->offset};
+                                             geometry->height, account::kCodeCellConfig, names),
+      geometry->offset};
+}
+
+// The pause after each row a cancel clicks, by the client.
+double row_pause(const std::string& quanshang) {
+  return form::served_by_huasheng(quanshang) ? 0.5 : 0.05;
+}
+
+// Cancels the code's listed rows, the lowest first (the topmost stays with `keep_first`);
+// whether every row was read.
+bool cancel_listed(form::Form& form, platform::Handle jubin, const std::string& code,
+                   const std::string& quanshang, bool keep_first) {
+  std::lock_guard input(drivers::client_input_lock());
+  const auto rows = listed_rows(form, jubin, code, quanshang);
+  if (!rows) return false;
+  click_rows_upwards(form, quanshang, jubin, rows->search.rows, rows->offset, keep_first,
+                     row_pause(quanshang));
+  return rows->search.every_row_read;
+}
+
+// The HK/US row clicks and their line; whether every row searched was read.
+bool huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
+                   const std::string& quanshang, const std::string& info) {
+  const bool every_row_read =
+      cancel_listed(form, jubin, code, quanshang, base::text_length(info) == 3);
+  form.log("chedan_data2.clickcodechedan2," + info);
+  return every_row_read;
 }
 
 }  // namespace
@@ -70,17 +94,9 @@ std::optional<std::pair<capture::RowSearch, std::vector<int>>> a_share_rows(
 void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
                                       const std::string& code, const std::string& quanshang,
                                       const std::string& info, std::uint64_t held) {
-  bool every_row_read = false;
-  if (!form.point_df.get().empty()) {
-    std::lock_guard input(drivers::client_input_lock());
-    drivers::weituoexe().weituobtn(form);
-    const auto rows = a_share_rows(form, jubin, code);
-    if (rows) {
-      click_rows_upwards(form, quanshang, jubin, rows->first.rows, rows->second, info == "留一手",
-                         0.05);
-      every_row_read = rows->first.every_row_read;
-    }
-  }
+  // The A-share client's list tells nothing of a code of the HK/US client.
+  const bool every_row_read = !form::served_by_huasheng(quanshang) &&
+                              cancel_listed(form, jubin, code, quanshang, info == "留一手");
   release_if_read(form, code, held, every_row_read);
 }
 
@@ -88,15 +104,21 @@ std::optional<std::size_t> chedan_data2::standing_rows(form::Form& form, platfor
                                                        const std::string& code,
                                                        const std::string& quanshang) {
   std::lock_guard input(drivers::client_input_lock());
-  std::optional<capture::RowSearch> search;
-  if (form::served_by_huasheng(quanshang)) {
-    search = capture::point_data::chicang_codepoint_huasheng2(form, quanshang, code, jubin);
-  } else if (!form.point_df.get().empty()) {
-    drivers::weituoexe().weituobtn(form);
-    if (auto rows = a_share_rows(form, jubin, code)) search = std::move(rows->first);
-  }
-  if (!search || !search->every_row_read) return std::nullopt;
-  return search->rows.size();
+  const auto rows = listed_rows(form, jubin, code, quanshang);
+  if (!rows || !rows->search.every_row_read) return std::nullopt;
+  return rows->search.rows.size();
+}
+
+std::optional<std::size_t> chedan_data2::cancel_rows(form::Form& form, platform::Handle jubin,
+                                                     const std::string& code,
+                                                     const std::string& quanshang) {
+  std::lock_guard input(drivers::client_input_lock());
+  const auto rows = listed_rows(form, jubin, code, quanshang);
+  if (!rows) return std::nullopt;
+  click_rows_upwards(form, quanshang, jubin, rows->search.rows, rows->offset, false,
+                     row_pause(quanshang));
+  if (!rows->search.every_row_read) return std::nullopt;
+  return rows->search.rows.size();
 }
 
 void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle jubin,

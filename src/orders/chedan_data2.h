@@ -42,6 +42,11 @@ class chedan_data2 {
   void chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                                const std::string& quanshang, const std::string& info,
                                std::uint64_t held);
+  // Cancels every row of `code` in the order list of the market's client, without stopping any
+  // loop and holding the client input throughout: the number of rows it cancelled, nothing when
+  // the list could not be read whole.
+  std::optional<std::size_t> cancel_rows(form::Form& form, platform::Handle jubin,
+                                         const std::string& code, const std::string& quanshang);
 
   // Clicks the five price levels of one side of the A-share order book ("S" the sell side,
   // anything else the buy side), from the point table's row 3. Reads nothing back.

@@ -41,18 +41,39 @@ void publish(form::Form& form, const std::string& daima, double jiage, long long
   form::Tick::zongorder.publish(order);
 }
 
+// A broker may list an order seconds after the check gave up on it, when its cancels found no
+// row: the code is in doubt until a sweep this long after the failure has read its rows.
+constexpr double kLateListing = 10.0;
+
+// The code of a submission that failed is in doubt (no automatic order until a sweep);
+// `order` is the order to book when the sweep's total shows it filled whole.
+void put_in_doubt(form::Form& form, const std::string& code,
+                  std::optional<form::PendingOrder> order) {
+  form::Tick::in_doubt.raise(code, form.platform.clock().now() + kLateListing, std::move(order));
+  form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
+           "递交未确认,核对委托前不再自动下单");
+}
+
 // After a failed submission's cancels: a fill of the whole is booked; an order the client still
-// lists (its cancel did not reach a client that did not answer), or one whose total cannot be
-// read (it may have filled before its cancel), is published as the pending order, so the fill
-// watcher books its fill or cancels it at its timeout. Left unpublished, it would stand or have
-// filled where nothing watches it, and the next order would stand beside it.
+// lists (its cancel did not reach a client that did not answer), or one whose total or list
+// cannot be read (it may have filled before its cancel, or stand unseen), is published as the
+// pending order, so the fill watcher books its fill or cancels it at its timeout. Left
+// unpublished, it would stand or have filled where nothing watches it, and the next order would
+// stand beside it. Unless booked, the code is in doubt: the order may yet be listed late.
 void settle_failed_submission(form::Form& form, const form::PendingOrder& order,
                               const std::string& text, platform::Handle list) {
-  const char* why = why_still_tracked(settle_after_cancel(form, order, text, list));
-  if (!why) return;
+  const AfterCancel after = settle_after_cancel(form, order, text, list);
+  if (after == AfterCancel::booked) return;
+  const char* why = why_still_tracked(after);
+  if (!why) {
+    put_in_doubt(form, order.code, order);
+    return;
+  }
   form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + why +
            ",转为待成交跟踪");
   form::Tick::zongorder.keep_tracked(order);
+  // The watcher books its fill; the sweep only looks for a late listing.
+  put_in_doubt(form, order.code, std::nullopt);
 }
 
 // What differs between the two sides of the A-share check.
@@ -120,6 +141,8 @@ void static2_memory(form::Form& form, const MemorySide& lines, const std::string
   chedan_zhongjie().pankou_topbtn_chedan(form, fangxiang);
   form.log(lines.cancelled);
   form.platform.clock().sleep(1.5);
+  // Its record holds amounts, not shares: the sweep cancels what stands but books nothing.
+  put_in_doubt(form, daima, std::nullopt);
 }
 
 // After an HK/US order that was not proved: a late acceptance gets a second to stand in the

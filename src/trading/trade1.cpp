@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "form/tick.h"
+#include "orders/doubt_sweep.h"
 #include "trading/field_tests.h"
 #include "trading/trade2.h"
 
@@ -25,12 +26,25 @@ bool inputs_hold(const form::Form& form, const form::GridPassResult& pass) {
          filled(ui.dikai_juli_txt);
 }
 
+// Whether the code's orders are all known: a code in doubt is swept first (a pass of its own),
+// and no order is entered while the sweep cannot clear it.
+bool no_doubt(form::Form& form, std::uint64_t run) {
+  const std::string code = form.code.get();
+  if (!form::Tick::in_doubt.of(code)) return true;
+  bool cleared = false;
+  form.loops.pass(LoopKind::trading, run, "trade1.sweep_doubt", [&] {
+    cleared = orders::sweep_doubt(form, code);
+    return true;
+  });
+  return cleared;
+}
+
 }  // namespace
 
 void trade1::autotrade(form::Form& form, std::uint64_t run) const {
   auto& clock = form.platform.clock();
   while (form.loops.go_on(LoopKind::trading, run)) {
-    if (!form::Tick::zongorder.empty()) {
+    if (!form::Tick::zongorder.empty() || !no_doubt(form, run)) {
       clock.sleep(kPendingPause);
       continue;
     }

@@ -40,17 +40,43 @@ TEST(Orders, AShareBuyAndSellArePlacedCheckedAndPublished) {
             "order 600000 S 10.05 200\n");
 }
 
-TEST(Orders, AShareLateAcceptanceLeavesNothingStanding) {
+// 自动交易's first buy is listed 2 s after its send, long after its check gave up at 0.7 s.
+// Whether its cancels already see it (then it is tracked and cancelled at its timeout) or not
+// (then the code's sweep 10 s later cancels it), the next buy is entered only once it is gone:
+// one order stands, and it is the pending one.
+TEST(Orders, AShareLateAcceptanceIsHandledBeforeTheNextAutomaticOrder) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(
       folder.path(), std::string(kFirstClient) +
-                         "sim accept vizezaz 3\ncall buy_vizezaz 9.95 300\ncall zongorder\n"
-                         "sim account vizezaz\n");
+                         "sim accept vizezaz 2\nmarket path 600000 10 9.94\nclick autotrade_btn\n"
+                         "waitlog 方向 B  递交失败\nsim accept vizezaz now\n"
+                         "waitlog 方向 B  递交成功\nclick autotrade_btn\n"
+                         "sim account vizezaz\ncall zongorder\n");
   EXPECT_EQ(after_start(out),
-            "empty\n"
-            "cash 100000.00 frozen 0.00\n"
+            "cash 100000.00 frozen 994.00\n"
             "holding 600000 1000 1000\n"
-            "holding 000001 500 500\n");
+            "holding 000001 500 500\n"
+            "order 600000 B 9.94 100\n"
+            "600000 9.94 100 994.0 B 1000\n");
+}
+
+// An order of the code stands when 自动交易 starts (left by an earlier run, or typed by hand):
+// its fills would look like ours, so it is cancelled before the first automatic order.
+TEST(Orders, AStartCancelsAStandingOrderOfTheCodeBeforeTheFirstAutomaticOrder) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), std::string(kFirstClient) +
+                         "sim order vizezaz 600000 B 9.5 100\nmarket path 600000 10 9.94\n"
+                         "click autotrade_btn\nwaitlog 方向 B  递交成功\nclick autotrade_btn\n"
+                         "sim account vizezaz\nlog\n");
+  EXPECT_NE(after_start(out).find("cash 100000.00 frozen 994.00\n"
+                                  "holding 600000 1000 1000\n"
+                                  "holding 000001 500 500\n"
+                                  "order 600000 B 9.94 100\n"
+                                  "orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔\n"
+                                  "买递交状态...   窗口1 递交 100股 价格 9.94 方向 B  递交成功\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST(Orders, HkBuyAndSellArePlacedCheckedAndPublished) {

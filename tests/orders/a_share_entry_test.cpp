@@ -62,20 +62,23 @@ TEST_P(AShareEntry, AnOrderAcceptedInTimeIsPublishedWithTheTotalBefore) {
   EXPECT_TRUE(logged(status_line(o, "  递交成功")));
 }
 
-TEST_P(AShareEntry, ALateAcceptanceIsCancelledByTheCodesRows) {
+// The broker never lists the order sent, but the client shows an order of the code like it, as
+// when the broker lists it after the check gave up and before the cancels (set up before the
+// send, so nothing races the check's limits): the cancels take it, and nothing is left standing
+// or pending.
+TEST_P(AShareEntry, AnOrderListedBeforeTheCancelsIsCancelled) {
   const Order o = GetParam();
   const auto client = start_a_shares();
-  vizezaz().set_plan({3.0, {}, 0.0});
+  const bool buy = std::string(o.direction) == "B";
+  vizezaz().place("600000", buy ? Side::buy : Side::sell, o.price, o.quantity);
+  vizezaz().set_plan({std::nullopt, {}, 0.0});
   place(o);
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_TRUE(vizezaz().open_orders().empty());
   EXPECT_EQ(vizezaz().frozen(), 0.0);
   EXPECT_EQ(vizezaz().sellable("600000"), 1000);
   EXPECT_TRUE(logged(status_line(o, "  递交失败")));
-  // The order stood in the list's first row by the time the rows were read.
-  const auto clicks = messages_to(client->handles().order_list, platform::wm_lbuttondblclk);
-  ASSERT_EQ(clicks.size(), 1u);
-  EXPECT_EQ(point_of(clicks[0]), (std::pair<int, int>{10, 28}));
+  EXPECT_EQ(messages_to(client->handles().book_cancel, platform::wm_lbuttondown).size(), 1u);
   EXPECT_EQ(form.ui.jijia_txt.text(), "10.0");
 }
 

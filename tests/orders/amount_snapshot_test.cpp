@@ -26,12 +26,15 @@ TEST_F(OrdersTest, TheShortCheckCancelsOnlyByTheTopButton) {
   sim.trace().clear();
   // A figure before that no reading matches.
   orders::xiadan_data2().buy_static2_memory(form, "600000", 9.95, 300, 2985.0, "B", 1.0, 1000);
-  EXPECT_EQ(log(),
-            (std::vector<std::string>{"买 递交状态:    递交300股 价格 9.95, 方向 B 买单   递交失败",
-                                      "买                               买单    递交失败   撤单"}));
+  EXPECT_EQ(log(), (std::vector<std::string>{
+                       "买 递交状态:    递交300股 价格 9.95, 方向 B 买单   递交失败",
+                       "买                               买单    递交失败   撤单",
+                       "xiadan_data2,窗口1 600000递交未确认,核对委托前不再自动下单"}));
   EXPECT_EQ(messages_to(client->handles().book_cancel, platform::wm_lbuttondown).size(), 1u);
   EXPECT_TRUE(messages_to(client->handles().order_list, platform::wm_lbuttondblclk).empty());
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  // The order may still be listed: automatic trading sweeps the code's orders first.
+  EXPECT_TRUE(form::Tick::in_doubt.of("600000"));
 }
 
 TEST_F(OrdersTest, TheShortSellCheckComparesWholeShares) {

@@ -1,0 +1,141 @@
+// The code in doubt after a submission that was not proved: the broker lists the order late
+// (a scripted step here, never a race against the check's limits), and the sweep that clears
+// the doubt cancels it, or books it when it filled whole; a list that cannot be read keeps the
+// doubt.
+#include "orders/doubt_sweep.h"
+
+#include "orders/xiadan_zhongjie.h"
+#include "orders_fixture.h"
+
+namespace orders_test {
+namespace {
+
+using orders::sweep_doubt;
+using orders::xiadan_zhongjie;
+
+struct Client {
+  const char* market;
+  const char* code;
+  double price;
+  long long quantity;
+  long long held;  // the total before
+};
+
+void PrintTo(const Client& c, std::ostream* out) { *out << c.market; }
+
+const Client kAShares{"A股", "600000", 9.95, 300, 1000};
+const Client kHongKong{"港股", "00700", 299.8, 100, 1000};
+
+class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Client> {
+ protected:
+  bool a_shares() const { return std::string(GetParam().market) == "A股"; }
+  platform::sim::SimAccount& account() { return a_shares() ? vizezaz() : huasheng(); }
+
+  // A buy the broker does not list in time: its check gives up, its cancels find no row.
+  void fail_a_buy() {
+    const Client c = GetParam();
+    if (a_shares()) {
+      cover = [client = start_a_shares()](bool on) { client->set_order_list_covered(on); };
+      vizezaz().set_plan({std::nullopt, {}, 0.0});
+      xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, "B");
+    } else {
+      cover = [client = start_huasheng()](bool on) { client->set_order_list_covered(on); };
+      huasheng().set_plan({std::nullopt, {}, 0.0});
+      xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, "B");
+    }
+    ASSERT_FALSE(form::Tick::zongorder.snapshot());
+    ASSERT_TRUE(form::Tick::in_doubt.of(c.code));
+    ASSERT_TRUE(
+        logged(std::string("xiadan_data2,窗口1 ") + c.code + "递交未确认,核对委托前不再自动下单"));
+  }
+  // The broker lists the failed order now.
+  std::uint64_t list_late() {
+    const Client c = GetParam();
+    const auto id = account().place(c.code, Side::buy, c.price, c.quantity);
+    EXPECT_TRUE(id);
+    return id.value_or(0);
+  }
+  std::string line(const std::string& tail) const {
+    return std::string("orders.sweep_doubt,窗口1 ") + GetParam().code + tail;
+  }
+
+  std::function<void(bool)> cover;
+};
+
+TEST_P(DoubtSweep, AnOrderListedLateIsCancelledNotBeforeTenSeconds) {
+  const Client c = GetParam();
+  fail_a_buy();
+  list_late();
+  // The broker may still be about to list it: too early for a sweep to tell.
+  EXPECT_FALSE(sweep_doubt(form, c.code));
+  EXPECT_EQ(account().open_orders().size(), 1u);
+  form.platform.clock().sleep(10.0);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  EXPECT_TRUE(logged(line("撤销未跟踪的委托1笔")));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+}
+
+TEST_P(DoubtSweep, AnOrderListedLateThatFilledIsBookedOnce) {
+  const Client c = GetParam();
+  fail_a_buy();
+  account().fill(list_late(), c.quantity);
+  form.platform.clock().sleep(10.0);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
+  EXPECT_EQ(form.ui.jijia_txt.text(), a_shares() ? "9.95" : "299.8");
+  // Cleared, the next sweep books nothing again.
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
+}
+
+TEST_P(DoubtSweep, AListThatCannotBeReadKeepsTheCodeInDoubt) {
+  const Client c = GetParam();
+  fail_a_buy();
+  list_late();
+  form.platform.clock().sleep(10.0);
+  cover(true);
+  EXPECT_FALSE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
+  EXPECT_EQ(account().open_orders().size(), 1u);
+  EXPECT_TRUE(logged(line("委托列表读不出,暂不自动下单")));
+  cover(false);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongKong),
+                         [](const auto& info) {
+                           return std::string(info.param.market) == "A股" ? "AShares" : "HongKong";
+                         });
+
+// A start of automatic trading puts the code in doubt at once: an order left standing by an
+// earlier run, or typed in the client by hand, is cancelled before the first automatic order;
+// a doubt raised by a failure just before keeps its later time and its order.
+TEST_F(OrdersTest, AStartSweepsAtOnceButDoesNotHurryAFailuresSweep) {
+  start_a_shares();
+  vizezaz().place("600000", Side::sell, 10.5, 100);
+  auto& clock = form.platform.clock();
+  form::Tick::in_doubt.raise("600000", clock.now());
+  EXPECT_TRUE(sweep_doubt(form, "600000"));
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+
+  form::PendingOrder failed;
+  failed.code = "600000";
+  failed.quantity = 100;
+  failed.direction = "B";
+  form::Tick::in_doubt.raise("600000", clock.now() + 10.0, failed);
+  form::Tick::in_doubt.raise("600000", clock.now());
+  const auto doubt = form::Tick::in_doubt.of("600000");
+  ASSERT_TRUE(doubt);
+  EXPECT_GE(doubt->sweep_from, clock.now() + 9.0);
+  ASSERT_TRUE(doubt->order);
+  EXPECT_EQ(doubt->order->quantity, 100);
+  EXPECT_FALSE(sweep_doubt(form, "600000"));
+}
+
+}  // namespace
+}  // namespace orders_test
