@@ -364,14 +364,15 @@ void Soak::cover_order_list(double now, double lasts) {
   trace_.line(now, "order list covered for " + std::to_string(lasts) + " s");
 }
 
-// Only between orders: during one, a move by the order's quantity is a fill to the watcher,
-// which nothing the program reads can tell apart. An order entry holds the client input from
+// Only between orders: during one, a move by the order's quantity is a fill to the watcher (or,
+// while the code is in doubt after a failed submission, to the sweep that books it), which
+// nothing the program reads can tell apart. An order entry holds the client input from
 // the total it reads before the order to the end of its submission check, and publishes the
 // order before it lets go: holding the input while nothing is pending or open keeps the trade
 // out of every order's life.
 bool Soak::outside_trade(platform::sim::Side side) {
   std::unique_lock input(drivers::client_input_lock(), std::try_to_lock);
-  if (!input || !form::Tick::zongorder.empty()) return false;
+  if (!input || !form::Tick::zongorder.empty() || form::Tick::in_doubt.of(code_)) return false;
   auto& account = market_.account(*sim_);
   for (const auto& order : account.open_orders()) {
     if (order.code == code_) return false;
