@@ -15,12 +15,14 @@ constexpr double kStaleQuote = 3.0;
 
 }  // namespace
 
-std::string Checks::at(double now) const {
+std::string Checks::time(double now) const {
   std::ostringstream out;
   out.precision(1);
-  out << std::fixed << now - origin_ << " s: ";
+  out << std::fixed << now - origin_ << " s";
   return out.str();
 }
+
+std::string Checks::at(double now) const { return time(now) + ": "; }
 
 void Checks::look(const Look& look) {
   std::vector<platform::sim::OpenOrder> mine;
@@ -84,7 +86,7 @@ void Checks::check_untracked(const Look& look, const std::vector<platform::sim::
     if (look.now - since > untracked_after_ && reported_untracked_.insert(order.id).second) {
       ++counts.untracked;
       findings.push_back(at(look.now) + "order " + std::to_string(order.id) +
-                         " open with nothing pending since " + at(since));
+                         " open with nothing pending since " + time(since));
     }
   }
   unwatched_since_ = std::move(still);
@@ -138,7 +140,7 @@ void Checks::check_late(const Look& look) {
     if (look.now - it->second > untracked_after_) {
       ++counts.untracked_late;
       findings.push_back(at(look.now) + "order " + std::to_string(it->first) +
-                         " accepted late stands untracked since " + at(it->second));
+                         " accepted late stands untracked since " + time(it->second));
       left_standing_.push_back(it->first);
       it = late_.erase(it);
       continue;

@@ -13,7 +13,7 @@
 
 namespace soak {
 
-// What the soak counts. The first five must stay 0.
+// What the soak counts. The first five and `untracked_late` must stay 0.
 struct Counts {
   long duplicates = 0;
   long untracked = 0;
@@ -79,6 +79,8 @@ class Checks {
   // net starts again from what the account holds once everything has settled.
   void note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open);
 
+  // A time of the clock from the start ("12.3 s"), and one that heads a finding ("12.3 s: ").
+  std::string time(double now) const;
   std::string at(double now) const;
 
   double untracked_after_ = 20.0;

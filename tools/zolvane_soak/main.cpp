@@ -10,13 +10,14 @@
 // --trace: a file that gets every event of the run with its simulated time.
 // It counts duplicates (two automatic orders of the code open at once), untracked orders (one
 // open while nothing is pending, for longer than one timeout period), booking drift (the net
-// position shown against the net the account filled) and stale trading (an order decided while
-// the price loop was stopped or on a quote more than 3 s old) and stalls (no order for half an
-// hour of the clock while the price stands at levels the grid may trade), and prints them with
-// the number of orders and fills, the late acceptances the program left standing, and the
-// command that replays the seed.
+// position shown against the net the account filled), stale trading (an order decided while
+// the price loop was stopped or on a quote more than 3 s old), stalls (no order for half an
+// hour of the clock while the price stands at levels the grid may trade) and late acceptances
+// left standing (an order the broker took after its failed submission's cancels that the
+// program neither cancelled nor tracked within one timeout period), and prints them with the number
+// of orders and fills and the command that replays the seed.
 //
-// Exit status: 0 when the five counts are 0; 1 when one is not; 3 when the time ran out first;
+// Exit status: 0 when the six counts are 0; 1 when one is not; 3 when the time ran out first;
 // 2 for bad arguments.
 #include <unistd.h>
 

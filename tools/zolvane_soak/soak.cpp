@@ -424,7 +424,7 @@ int Soak::report(double real_seconds, bool finished) {
   out << "replay: zolvane-soak --market " << market_.name() << " --seed " << options_.seed
       << " --orders " << options_.orders << " --speed " << options_.clock_speed << "\n";
   const bool clean = c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 &&
-                     c.stale_trading == 0 && c.stalls == 0;
+                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0;
   if (!clean) return 1;
   return finished ? 0 : 3;
 }
