@@ -205,24 +205,31 @@ void Soak::cancel_left_standing(double now) {
   }
 }
 
-// The grid stands at a level it may trade: its pass shows a direction, the position limits let
-// a lot of it go, and the buying power or the sellable shares the program sizes by let at least
-// a lot of 100 go.
+// The market stands at a level the grid may trade: its price has reached the grid's sell or buy
+// distance from the base price (the market's price, not the program's reading of it: a price
+// loop that stopped must not hide a stall), the position limits let the level's lot go, and the
+// buying power or the sellable shares the program sizes by let at least a lot of 100 go.
 bool Soak::at_tradeable_level() const {
   const auto& ui = form_->ui;
-  const std::string direction = ui.fangxiang_txt.text();
-  const bool buy = direction == "B";
-  if (!buy && direction != "S") return false;
+  const auto quote = sim_->market().peek(code_);
+  const auto jijia = base::read_float(ui.jijia_txt.text());
+  const auto sell_juli = base::read_float(ui.sellge_juli.text());
+  const auto buy_juli = base::read_float(ui.buyge_juli.text());
+  if (!quote || !jijia || !sell_juli || !buy_juli || *jijia <= 0) return false;
+  const double up = (quote->ask1 - *jijia) / *jijia * 100;
+  const double down = (quote->bid1 - *jijia) / *jijia * 100;
+  const bool sell = up >= *sell_juli && *jijia <= quote->bid1;
+  const bool buy = down <= *buy_juli && *jijia >= quote->ask1;
+  if (!sell && !buy) return false;
   const auto net = base::read_int(ui.duokongnum_txt.text());
   const auto shortest = base::read_int(ui.kongnum.text());
   const auto longest = base::read_int(ui.duonum.text());
   const auto lot = base::read_int((buy ? ui.buyge_chouma : ui.sellge_chouma).text());
-  const auto price = base::read_float((buy ? ui.bid1 : ui.ask1).text());
-  if (!net || !shortest || !longest || !lot || !price || *lot <= 0 || *price <= 0) return false;
+  if (!net || !shortest || !longest || !lot || *lot <= 0) return false;
   constexpr long long kLeastLot = 100;
   if (buy) {
     return *net + *lot <= *longest &&
-           market_.buying_power(*sim_, *form_) / *price >= static_cast<double>(kLeastLot);
+           market_.buying_power(*sim_, *form_) / quote->bid1 >= static_cast<double>(kLeastLot);
   }
   return *net - *lot >= *shortest && market_.sellable(*sim_, *form_) >= kLeastLot;
 }
