@@ -36,7 +36,7 @@ void Checks::look(const Look& look) {
   note_closed(look, look.open);
   check_duplicates(look, mine);
   check_untracked(look, mine);
-  check_booking(look, mine.empty() && !look.pending);
+  check_booking(look, mine.empty() && !look.pending && !look.in_doubt);
 }
 
 void Checks::note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open) {

@@ -36,9 +36,11 @@ struct Look {
   double now = 0.0;
   std::vector<platform::sim::OpenOrder> open;  // the code's open orders
   std::optional<form::PendingOrder> pending;   // what the pending slot holds
-  std::optional<long long> shown_net;          // duokongnum_txt, when it reads
-  long long filled_net = 0;                    // the code's fills in the account, signed
-  long long total = 0, sellable = 0;           // the code's holding in the account
+  // The code is in doubt: the sweep that clears it may still book a failed order's fill.
+  bool in_doubt = false;
+  std::optional<long long> shown_net;  // duokongnum_txt, when it reads
+  long long filled_net = 0;            // the code's fills in the account, signed
+  long long total = 0, sellable = 0;   // the code's holding in the account
   std::size_t fills = 0;
   std::map<std::uint64_t, long long> filled;  // shares filled, by order
 };

@@ -107,7 +107,7 @@ void Soak::step() {
   world_faults(now);
   order_list_faults(now, seen);
   keep_trading(now);
-  const bool quiet = !seen.pending && seen.open.empty();
+  const bool quiet = !seen.pending && !seen.in_doubt && seen.open.empty();
   next_session(now, quiet);
   retype_zero_limit(now, quiet);
 }
@@ -272,6 +272,7 @@ Look Soak::look(double now) {
     if (order.code == code_) look.open.push_back(order);
   }
   look.pending = form::Tick::zongorder.snapshot();
+  look.in_doubt = form::Tick::in_doubt.of(code_).has_value();
   look.shown_net = base::read_int(form_->ui.duokongnum_txt.text());
   look.total = account.total(code_);
   look.sellable = account.sellable(code_);

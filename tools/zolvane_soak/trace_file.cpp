@@ -30,6 +30,7 @@ void TraceFile::look(const Look& seen) {
   if (open != last_open_) line(seen.now, "open" + (open.empty() ? std::string(" none") : open));
   const bool pending = seen.pending.has_value();
   if (pending != last_pending_) line(seen.now, pending ? "pending set" : "pending empty");
+  if (seen.in_doubt != last_in_doubt_) line(seen.now, seen.in_doubt ? "in doubt" : "doubt cleared");
   if (seen.fills != last_fills_) {
     line(seen.now, "fills " + std::to_string(seen.fills) + ", held " + std::to_string(seen.total) +
                        " (" + std::to_string(seen.sellable) + " sellable), net filled " +
@@ -38,6 +39,7 @@ void TraceFile::look(const Look& seen) {
   }
   last_open_ = open;
   last_pending_ = pending;
+  last_in_doubt_ = seen.in_doubt;
   last_fills_ = seen.fills;
 }
 
