@@ -68,25 +68,30 @@ double row_pause(const std::string& quanshang) {
   return form::served_by_huasheng(quanshang) ? 0.5 : 0.05;
 }
 
-// Cancels the code's listed rows, the lowest first (the topmost stays with `keep_first`);
-// whether every row was read.
-bool cancel_listed(form::Form& form, platform::Handle jubin, const std::string& code,
-                   const std::string& quanshang, bool keep_first) {
+// Cancels the code's listed rows, the lowest first (the topmost stays with `keep_first`),
+// holding the client input throughout; the search that found them, nothing without geometry.
+std::optional<capture::RowSearch> cancel_listed(form::Form& form, platform::Handle jubin,
+                                                const std::string& code,
+                                                const std::string& quanshang, bool keep_first) {
   std::lock_guard input(drivers::client_input_lock());
-  const auto rows = listed_rows(form, jubin, code, quanshang);
-  if (!rows) return false;
+  auto rows = listed_rows(form, jubin, code, quanshang);
+  if (!rows) return std::nullopt;
   click_rows_upwards(form, quanshang, jubin, rows->search.rows, rows->offset, keep_first,
                      row_pause(quanshang));
-  return rows->search.every_row_read;
+  return std::move(rows->search);
+}
+
+bool every_row_read(const std::optional<capture::RowSearch>& search) {
+  return search && search->every_row_read;
 }
 
 // The HK/US row clicks and their line; whether every row searched was read.
 bool huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
                    const std::string& quanshang, const std::string& info) {
-  const bool every_row_read =
-      cancel_listed(form, jubin, code, quanshang, base::text_length(info) == 3);
+  const bool read =
+      every_row_read(cancel_listed(form, jubin, code, quanshang, base::text_length(info) == 3));
   form.log("chedan_data2.clickcodechedan2," + info);
-  return every_row_read;
+  return read;
 }
 
 }  // namespace
@@ -95,9 +100,9 @@ void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
                                       const std::string& code, const std::string& quanshang,
                                       const std::string& info, std::uint64_t held) {
   // The A-share client's list tells nothing of a code of the HK/US client.
-  const bool every_row_read = !form::served_by_huasheng(quanshang) &&
-                              cancel_listed(form, jubin, code, quanshang, info == "留一手");
-  release_if_read(form, code, held, every_row_read);
+  const bool read = !form::served_by_huasheng(quanshang) &&
+                    every_row_read(cancel_listed(form, jubin, code, quanshang, info == "留一手"));
+  release_if_read(form, code, held, read);
 }
 
 std::optional<std::size_t> chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
@@ -112,13 +117,9 @@ std::optional<std::size_t> chedan_data2::standing_rows(form::Form& form, platfor
 std::optional<std::size_t> chedan_data2::cancel_rows(form::Form& form, platform::Handle jubin,
                                                      const std::string& code,
                                                      const std::string& quanshang) {
-  std::lock_guard input(drivers::client_input_lock());
-  const auto rows = listed_rows(form, jubin, code, quanshang);
-  if (!rows) return std::nullopt;
-  click_rows_upwards(form, quanshang, jubin, rows->search.rows, rows->offset, false,
-                     row_pause(quanshang));
-  if (!rows->search.every_row_read) return std::nullopt;
-  return rows->search.rows.size();
+  const auto search = cancel_listed(form, jubin, code, quanshang, false);
+  if (!every_row_read(search)) return std::nullopt;
+  return search->rows.size();
 }
 
 void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle jubin,

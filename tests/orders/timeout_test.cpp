@@ -291,6 +291,25 @@ TEST_F(OrdersTest, AnExpiredOrderWhoseListCannotBeReadStaysPending) {
   }
 }
 
+// A point table without the order list's row cannot locate the order's rows: the list was not
+// read, and the order that still stands stays pending rather than passing for gone.
+TEST_F(OrdersTest, AnExpiredOrderWithoutTheOrderListsGeometryStaysPending) {
+  start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  const base::Table full = form.point_df.get();
+  base::Table holdings_only(full.columns());
+  for (std::size_t r = 0; r < 2; ++r) holdings_only.add_row(full.row(r));
+  form.point_df = holdings_only;
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_EQ(vizezaz().open_orders().size(), 1u);
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
+  EXPECT_TRUE(logged("chedan_data1.sellbuy_chaoshi_t,窗口1 600000撤单后委托列表读不出,继续跟踪"));
+}
+
 TEST_F(OrdersTest, AnExpiredHkOrderIsCancelledInTheOrderPanelWithoutStoppingLoops) {
   start_huasheng();
   form.ui.ask1.setText("300.0");

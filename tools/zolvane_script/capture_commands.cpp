@@ -7,7 +7,8 @@
 //   locate orders CODE     the same in the order list: "A股" the point table's row 2, rows 0
 //                          to 3; "港股"/"美股" the HK/US client's orders panel
 //                          Each prints one line per row found, "row R [x1, y1, x2, y2]" (R
-//                          counted from 0), or "none".
+//                          counted from 0), or "none" when the rows were all read and none
+//                          shows CODE, or "not read" when one could not be read.
 //   read WINDOW X1,Y1,X2,Y2 PICNAME [SETTINGS...]
 //                          one reading of a rectangle of WINDOW (a handle, or the name of a
 //                          handle on the form such as position_huasheng), printed between
@@ -24,6 +25,7 @@
 #include "base/number_parse.h"
 #include "base/text.h"
 #include "capture/jietu_zhongjie.h"
+#include "capture/point_data.h"
 #include "capture/point_data2.h"
 #include "capture/point_zhongjie.h"
 #include "form/tick.h"
@@ -57,9 +59,9 @@ ListGeometry point_table_row(Session& s, std::size_t row) {
   }
 }
 
-void print_rows(Session& s, const capture::Rows& rows, int first_y, int row_height) {
-  if (rows.empty()) s.out << "none\n";
-  for (const auto& rect : rows) {
+void print_rows(Session& s, const capture::RowSearch& search, int first_y, int row_height) {
+  if (search.rows.empty()) s.out << (search.every_row_read ? "none\n" : "not read\n");
+  for (const auto& rect : search.rows) {
     std::vector<std::string> numbers;
     for (const int v : rect) numbers.push_back(std::to_string(v));
     s.out << "row " << (rect[1] - first_y) / row_height << " [" << base::join(numbers, ", ")
@@ -76,15 +78,15 @@ void locate_vizezaz(Session& s, platform::Handle list, const std::string& code,
   for (const int r : rowlist) {
     picnames.push_back(code + "_c" + form::Tick::chuangkou.get() + suffix + std::to_string(r));
   }
-  const auto rows = capture::point_zhongjie::weituo_codepoint(
+  const auto rows = capture::point_data::weituocode_point2(
       s.form, list, code, geometry.basepoint, rowlist, geometry.hanggao, kCodeCellConfig, picnames);
   print_rows(s, rows, geometry.basepoint.size() > 1 ? geometry.basepoint[1] : 0,
              geometry.hanggao != 0 ? geometry.hanggao : 1);
 }
 
 void locate_huasheng(Session& s, platform::Handle panel, const std::string& code) {
-  const auto rows = capture::point_zhongjie::dicang_codepoint_huasheng1(
-      s.form, s.form.quanshang.get(), code, panel);
+  const auto rows =
+      capture::point_data::chicang_codepoint_huasheng2(s.form, s.form.quanshang.get(), code, panel);
   const auto first = capture::huasheng_row_cell(0);
   print_rows(s, rows, first[1], capture::huasheng_row_cell(1)[1] - first[1]);
 }
