@@ -40,19 +40,24 @@ TEST(Orders, AShareBuyAndSellArePlacedCheckedAndPublished) {
             "order 600000 S 10.05 200\n");
 }
 
-// 自动交易's first buy is listed 2 s after its send, long after its check gave up at 0.7 s.
-// Whether its cancels already see it (then it is tracked and cancelled at its timeout) or not
-// (then the code's sweep 10 s later cancels it), the next buy is entered only once it is gone:
-// one order stands, and it is the pending one.
+// 自动交易's first buy is listed 5 s after its send: long after its check gave up at 0.7 s, and
+// well before the code's sweep, 10 s after the failure. The clock runs ten times faster than
+// real time, so neither margin (0.4 s and 0.5 s of real time at least) is crossed however
+// slowly the machine runs. Whether the failed submission's cancels already see the order (then
+// it is tracked and cancelled at its timeout) or not (then the sweep cancels it), the next buy
+// is entered only once it is gone: one order stands, and it is the pending one.
 TEST(Orders, AShareLateAcceptanceIsHandledBeforeTheNextAutomaticOrder) {
   const testing_support::ProgramFolder folder;
-  const std::string out = e2e::run_clean(
-      folder.path(), std::string(kFirstClient) +
-                         "sim accept vizezaz 2\nmarket path 600000 10 9.94\nclick autotrade_btn\n"
-                         "waitlog 方向 B  递交失败\nsim accept vizezaz now\n"
-                         "waitlog 方向 B  递交成功\nclick autotrade_btn\n"
-                         "sim account vizezaz\ncall zongorder\n");
-  EXPECT_EQ(after_start(out),
+  const auto result = e2e::run_script(
+      folder.path(),
+      std::string(kFirstClient) +
+          "sim accept vizezaz 5\nmarket path 600000 10 9.94\nclick autotrade_btn\n"
+          "waitlog 方向 B  递交失败\nsim accept vizezaz now\n"
+          "waitlog 方向 B  递交成功\nclick autotrade_btn\nsim account vizezaz\ncall zongorder\n",
+      {"10"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(after_start(result.out),
             "cash 100000.00 frozen 994.00\n"
             "holding 600000 1000 1000\n"
             "holding 000001 500 500\n"

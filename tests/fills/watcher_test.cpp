@@ -114,11 +114,13 @@ TEST_F(Watcher, AReadingThatFailsOnEveryPassWritesItsLineOncePerTenSeconds) {
   start();
   ASSERT_TRUE(eventually([&] { return clock.now() - begin >= 25.0; }));
   stop();
+  // However far the clock ran past 25 s on a slow machine: one line per 10 s begun.
+  const auto most = static_cast<long>((clock.now() - begin) / 10.0) + 1;
   const auto lines = log();
   const auto written = std::count(lines.begin(), lines.end(),
                                   "chicang_zhongjie.chicang_zonggu_vizezaz2,窗口1 持仓句柄为空");
   EXPECT_GE(written, 1);
-  EXPECT_LE(written, 3);
+  EXPECT_LE(written, most);
   EXPECT_FALSE(Tick::zongorder.empty());
 }
 

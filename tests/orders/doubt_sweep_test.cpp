@@ -28,6 +28,10 @@ const Client kHongKong{"港股", "00700", 299.8, 100, 1000};
 
 class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Client> {
  protected:
+  // Ten times real time: the 10 s before a sweep may clear the doubt are a whole second, which
+  // no slow machine spends between the failure and the test's first sweep.
+  DoubtSweep() : OrdersTest(10.0) {}
+
   bool a_shares() const { return std::string(GetParam().market) == "A股"; }
   platform::sim::SimAccount& account() { return a_shares() ? vizezaz() : huasheng(); }
 
@@ -127,11 +131,13 @@ TEST_F(OrdersTest, AStartSweepsAtOnceButDoesNotHurryAFailuresSweep) {
   failed.code = "600000";
   failed.quantity = 100;
   failed.direction = "B";
-  form::Tick::in_doubt.raise("600000", clock.now() + 10.0, failed);
+  // A failure whose sweep lies far ahead, then a start.
+  const double failure_sweep = clock.now() + 1000.0;
+  form::Tick::in_doubt.raise("600000", failure_sweep, failed);
   form::Tick::in_doubt.raise("600000", clock.now());
   const auto doubt = form::Tick::in_doubt.of("600000");
   ASSERT_TRUE(doubt);
-  EXPECT_GE(doubt->sweep_from, clock.now() + 9.0);
+  EXPECT_EQ(doubt->sweep_from, failure_sweep);
   ASSERT_TRUE(doubt->order);
   EXPECT_EQ(doubt->order->quantity, 100);
   EXPECT_FALSE(sweep_doubt(form, "600000"));
