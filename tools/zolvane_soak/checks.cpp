@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace soak {
 
@@ -14,33 +15,37 @@ constexpr double kStaleQuote = 3.0;
 
 }  // namespace
 
-std::string Checks::at(double now) const {
+std::string Checks::time(double now) const {
   std::ostringstream out;
   out.precision(1);
-  out << std::fixed << now - origin_ << " s: ";
+  out << std::fixed << now - origin_ << " s";
   return out.str();
 }
+
+std::string Checks::at(double now) const { return time(now) + ": "; }
 
 void Checks::look(const Look& look) {
   std::vector<platform::sim::OpenOrder> mine;
   for (const auto& order : look.open) {
     if (seen_.insert(order.id).second) ++counts.orders;
-    if (!set_aside_.contains(order.id)) mine.push_back(order);
+    if (!late_.contains(order.id)) mine.push_back(order);
   }
+  check_late(look);
   counts.fills = static_cast<long>(look.fills);
-  note_closed(look, mine);
+  // A late acceptance part filled and cancelled is no whole fill either.
+  note_closed(look, look.open);
   check_duplicates(look, mine);
   check_untracked(look, mine);
-  check_booking(look, mine.empty() && !look.pending);
+  check_booking(look, mine.empty() && !look.pending && !look.in_doubt);
 }
 
-void Checks::note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& mine) {
+void Checks::note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open) {
   const auto filled = [&](std::uint64_t id) {
     const auto it = look.filled.find(id);
     return it == look.filled.end() ? 0LL : it->second;
   };
   std::map<std::uint64_t, long long> still;
-  for (const auto& order : mine) {
+  for (const auto& order : open) {
     const auto it = quantity_.find(order.id);
     still[order.id] = it != quantity_.end() ? it->second : order.quantity + filled(order.id);
   }
@@ -81,7 +86,7 @@ void Checks::check_untracked(const Look& look, const std::vector<platform::sim::
     if (look.now - since > untracked_after_ && reported_untracked_.insert(order.id).second) {
       ++counts.untracked;
       findings.push_back(at(look.now) + "order " + std::to_string(order.id) +
-                         " open with nothing pending since " + at(since));
+                         " open with nothing pending since " + time(since));
     }
   }
   unwatched_since_ = std::move(still);
@@ -110,6 +115,47 @@ void Checks::check_booking(const Look& look, bool quiet) {
     offset_ = difference;
   }
   drifting_ = drifting;
+}
+
+void Checks::accepted_late(std::uint64_t id, double now) {
+  if (!late_.emplace(id, now).second) return;
+  ++counts.accepted_after_cancels;
+}
+
+// A late acceptance is the program's to track while the pending order is it (the same side and
+// price): the fill watcher then books it or cancels it at its timeout. Open for one timeout
+// period without that, the program has left it standing.
+void Checks::check_late(const Look& look) {
+  for (auto it = late_.begin(); it != late_.end();) {
+    const auto open = std::find_if(look.open.begin(), look.open.end(),
+                                   [&](const auto& order) { return order.id == it->first; });
+    if (open == look.open.end()) {
+      it = late_.erase(it);
+      continue;
+    }
+    const bool watched =
+        look.pending && look.pending->code == open->code && look.pending->price == open->price &&
+        look.pending->direction == (open->side == platform::sim::Side::buy ? "B" : "S");
+    if (watched) it->second = look.now;
+    if (look.now - it->second > untracked_after_) {
+      ++counts.untracked_late;
+      findings.push_back(at(look.now) + "order " + std::to_string(it->first) +
+                         " accepted late stands untracked since " + time(it->second));
+      left_standing_.push_back(it->first);
+      it = late_.erase(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
+std::vector<std::uint64_t> Checks::take_left_standing() {
+  return std::exchange(left_standing_, {});
+}
+
+void Checks::stalled(double now, const std::string& finding) {
+  ++counts.stalls;
+  findings.push_back(at(now) + finding);
 }
 
 void Checks::decided(const std::vector<trading::Decision>& decisions) {

@@ -7,19 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "form/tick.h"
 #include "platform/sim/sim_account.h"
 #include "trading/decision_log.h"
 
 namespace soak {
 
-// What the soak counts. The first four must stay 0.
+// What the soak counts. The first five and `untracked_late` must stay 0.
 struct Counts {
   long duplicates = 0;
   long untracked = 0;
   long booking_drift = 0;
   long stale_trading = 0;
-  // Orders accepted after the failed submission's cancels had run: counted apart.
+  long stalls = 0;
+  // Orders accepted after the failed submission's cancels had run: counted apart, and of them
+  // those the program left standing untracked.
   long accepted_after_cancels = 0;
+  long untracked_late = 0;
   // Orders part filled, then cancelled: the grid books whole fills only, by design.
   long partial_unbooked = 0;
   long decisions = 0;
@@ -31,9 +35,12 @@ struct Counts {
 struct Look {
   double now = 0.0;
   std::vector<platform::sim::OpenOrder> open;  // the code's open orders
-  bool pending = false;                        // the pending slot holds an order
-  std::optional<long long> shown_net;          // duokongnum_txt, when it reads
-  long long filled_net = 0;                    // the code's fills in the account, signed
+  std::optional<form::PendingOrder> pending;   // what the pending slot holds
+  // The code is in doubt: the sweep that clears it may still book a failed order's fill.
+  bool in_doubt = false;
+  std::optional<long long> shown_net;  // duokongnum_txt, when it reads
+  long long filled_net = 0;            // the code's fills in the account, signed
+  long long total = 0, sellable = 0;   // the code's holding in the account
   std::size_t fills = 0;
   std::map<std::uint64_t, long long> filled;  // shares filled, by order
 };
@@ -49,9 +56,14 @@ class Checks {
 
   void look(const Look& look);
   void decided(const std::vector<trading::Decision>& decisions);
-  // An order the broker took after the cancels that looked for it: not the program's to track.
-  void set_aside(std::uint64_t id) { set_aside_.insert(id); }
-  bool set_aside_contains(std::uint64_t id) const { return set_aside_.contains(id); }
+  void stalled(double now, const std::string& finding);
+  // An order the broker took after the failed submission's cancels had looked for it: no
+  // duplicate of the program's next order, but the program must find it, cancel it or book its
+  // fill, within one timeout period. Counted in `accepted_after_cancels`.
+  void accepted_late(std::uint64_t id, double now);
+  // The late acceptances the program has left standing untracked since the last call (each
+  // counted once in `untracked_late`): the user who finds them cancels them.
+  std::vector<std::uint64_t> take_left_standing();
   // A trade outside the program moves the total the fill watcher judges by: one during an
   // order (the soak cannot tell when the trading loop is about to enter one) can pass for its
   // fill or hide it. The booked net starts again from the account once everything settles.
@@ -64,17 +76,21 @@ class Checks {
   void check_duplicates(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
   void check_untracked(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
   void check_booking(const Look& look, bool settled);
+  void check_late(const Look& look);
   // The grid books whole fills only: after an order part filled and then cancelled, the booked
   // net starts again from what the account holds once everything has settled.
-  void note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
+  void note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open);
 
+  // A time of the clock from the start ("12.3 s"), and one that heads a finding ("12.3 s: ").
+  std::string time(double now) const;
   std::string at(double now) const;
 
   double untracked_after_ = 20.0;
   double origin_ = 0.0;
   std::set<std::uint64_t> seen_;
-  std::map<std::uint64_t, long long> quantity_;  // open orders of the program: their size
-  std::set<std::uint64_t> set_aside_;
+  std::map<std::uint64_t, long long> quantity_;  // open orders: their size
+  std::map<std::uint64_t, double> late_;         // late acceptances still open, since when
+  std::vector<std::uint64_t> left_standing_;
   std::map<std::uint64_t, double> unwatched_since_;
   std::set<std::uint64_t> reported_untracked_;
   bool doubled_ = false;

@@ -6,6 +6,13 @@
 
 namespace soak {
 
+namespace {
+
+// How strongly the price walk is drawn back toward its centre, at its reach.
+constexpr double kPull = 0.04;
+
+}  // namespace
+
 double FaultDraw::uniform(double low, double high) {
   return std::uniform_real_distribution<double>(low, high)(rng_);
 }
@@ -18,7 +25,7 @@ OrderFaults FaultDraw::order() {
   using A = OrderFaults::Accept;
   using F = OrderFaults::Filling;
   OrderFaults f;
-  f.accept = static_cast<A>(pick({70, 12, 10, 8}));
+  f.accept = static_cast<A>(pick({64, 12, 10, 6, 8}));
   f.filling = static_cast<F>(pick({55, 20, 17, 8}));
   auto& plan = f.plan;
   switch (f.accept) {
@@ -33,6 +40,11 @@ OrderFaults FaultDraw::order() {
     case A::never:
       plan.accept_after = std::nullopt;
       f.name = "accept never";
+      break;
+    case A::after_check:
+      // After the submission check gave up, about when its cancels look for it.
+      plan.accept_after = uniform(1.0, 3.0);
+      f.name = "accept after the check";
       break;
     case A::after_cancels:
       // Long after the failed submission's cancels have looked for it and found nothing.
@@ -58,6 +70,21 @@ OrderFaults FaultDraw::order() {
       f.name += ", part filled then cancelled";
       break;
   }
+  f.list_cover = list_cover();
+  switch (f.list_cover.at) {
+    case ListCover::At::none:
+      break;
+    case ListCover::At::check_cancels:
+      f.name += ", order list unreadable at the failed check's cancels";
+      break;
+    case ListCover::At::later_sweep:
+      f.name += ", order list unreadable at a sweep after the failed check";
+      break;
+    case ListCover::At::timeout_cancel:
+      f.name +=
+          ", order list unreadable at timeout" + std::to_string(f.list_cover.timeout_field + 1);
+      break;
+  }
   // The broker carries out a cancel at once: one carried out later than the timeout cancel's
   // pause leaves the order standing when the next one goes in, which no reading of the program
   // can see (see the README).
@@ -65,10 +92,35 @@ OrderFaults FaultDraw::order() {
   return f;
 }
 
-WorldFault FaultDraw::world() {
+ListCover FaultDraw::list_cover() {
+  using At = ListCover::At;
+  ListCover c;
+  c.at = static_cast<At>(pick({64, 12, 12, 12}));
+  switch (c.at) {
+    case At::none:
+      break;
+    case At::check_cancels:
+      c.lasts = uniform(1.0, 6.0);
+      break;
+    case At::later_sweep:
+      // A sweep of a code in doubt comes at least 10 s after the failure.
+      c.after = uniform(9.0, 12.0);
+      c.lasts = uniform(2.0, 8.0);
+      break;
+    case At::timeout_cancel:
+      c.timeout_field = pick({1, 1, 1});
+      c.lasts = uniform(2.0, 10.0);
+      break;
+  }
+  return c;
+}
+
+WorldFault FaultDraw::world(bool web_quotes) {
   using K = WorldFault::Kind;
   WorldFault w;
-  w.kind = static_cast<K>(pick({20, 20, 30, 10, 20}));
+  // Quotes read off the client's screen know no quote server.
+  const int quote_weight = web_quotes ? 20 : 0;
+  w.kind = static_cast<K>(pick({quote_weight, quote_weight, 30, 10, 20, 20}));
   switch (w.kind) {
     case K::quote_error:
       w.lasts = uniform(0.5, 4.0);
@@ -87,6 +139,10 @@ WorldFault FaultDraw::world() {
       w.lasts = uniform(1.0, 6.0);
       w.name = "client not answering";
       break;
+    case K::order_list_unreadable:
+      w.lasts = uniform(2.0, 12.0);
+      w.name = "order list unreadable";
+      break;
     case K::outside_trade:
       w.side = pick({1, 1}) == 0 ? platform::sim::Side::buy : platform::sim::Side::sell;
       w.name = "outside trade";
@@ -97,23 +153,22 @@ WorldFault FaultDraw::world() {
 
 double FaultDraw::pause_before_world_fault() { return uniform(10.0, 60.0); }
 
-std::vector<double> FaultDraw::price_path(double start, std::size_t steps) {
+std::vector<double> FaultDraw::price_path(double centre, double tick, long long reach,
+                                          std::size_t steps) {
   std::vector<double> path;
   path.reserve(steps);
-  const long long centre = std::llround(start * 100);
-  constexpr long long kReach = 60;
-  long long cents = centre;
+  long long offset = 0;  // in ticks from the centre
   for (std::size_t i = 0; i < steps; ++i) {
     // The farther from the centre, the likelier an extra step back toward it. A walk that rests
     // at a bound lets the grid trade one way only: each bounce off it reaches the next sell
-    // level, while the next buy level lies beyond the bound.
-    const long long offset = cents - centre;
-    if (uniform(0.0, 1.0) < 0.1 * static_cast<double>(std::abs(offset)) / kReach) {
-      cents -= offset > 0 ? 1 : -1;
-    }
-    cents += pick({1, 2, 3, 2, 1}) - 2;
-    cents = std::clamp(cents, centre - kReach, centre + kReach);
-    path.push_back(static_cast<double>(cents) / 100.0);
+    // level, while the next buy level lies beyond the bound. The pull is weak enough that the
+    // walk wanders a third of its reach either way in a quarter of an hour: a grid whose base
+    // was left far from the centre (at a position limit) is reached again.
+    const auto far = static_cast<double>(std::llabs(offset)) / static_cast<double>(reach);
+    if (uniform(0.0, 1.0) < kPull * far) offset -= offset > 0 ? 1 : -1;
+    offset += pick({1, 2, 3, 2, 1}) - 2;
+    offset = std::clamp(offset, -reach, reach);
+    path.push_back(std::round((centre + static_cast<double>(offset) * tick) * 1000.0) / 1000.0);
   }
   return path;
 }

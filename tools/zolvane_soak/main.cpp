@@ -1,24 +1,30 @@
 // zolvane-soak: automatic trading on the simulated desktop for many orders, with faults drawn
 // from a seed, checked after every event against the simulated account.
 //
-//   zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S] [--trace FILE]
+//   zolvane-soak [--market A股|港股] [--seed N] [--orders N] [--speed X] [--seconds S]
+//                [--trace FILE]
 //
+// --market: the A-share client (A股, the default) or the HK/US client (港股);
 // --orders: orders to reach in the account (50); --speed: how many times faster than real time
 // the simulated clock runs (20); --seconds: real seconds after which the run ends short (170);
 // --trace: a file that gets every event of the run with its simulated time.
 // It counts duplicates (two automatic orders of the code open at once), untracked orders (one
 // open while nothing is pending, for longer than one timeout period), booking drift (the net
-// position shown against the net the account filled) and stale trading (an order decided while
-// the price loop was stopped or on a quote more than 3 s old), and prints them with the number
+// position shown against the net the account filled), stale trading (an order decided while
+// the price loop was stopped or on a quote more than 3 s old), stalls (no order for half an
+// hour of the clock while the price stands at levels the grid may trade) and late acceptances
+// left standing (an order the broker took after its failed submission's cancels that the
+// program neither cancelled nor tracked within one timeout period), and prints them with the number
 // of orders and fills and the command that replays the seed.
 //
-// Exit status: 0 when the four counts are 0; 1 when one is not; 3 when the time ran out first;
+// Exit status: 0 when the six counts are 0; 1 when one is not; 3 when the time ran out first;
 // 2 for bad arguments.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "base/number_parse.h"
@@ -47,6 +53,10 @@ bool parse(int argc, char** argv, soak::Options& options) {
       options.trace = argv[i + 1];
       continue;
     }
+    if (name == "--market") {
+      options.market = argv[i + 1];
+      continue;
+    }
     const auto value = base::read_float(argv[i + 1]);
     if (!value || *value <= 0) return false;
     if (name == "--seed") {
@@ -68,16 +78,18 @@ bool parse(int argc, char** argv, soak::Options& options) {
 
 int main(int argc, char** argv) {
   soak::Options options;
-  if (!parse(argc, argv, options)) {
-    std::cerr
-        << "usage: zolvane-soak [--seed N] [--orders N] [--speed X] [--seconds S] [--trace FILE]\n";
+  const auto market =
+      parse(argc, argv, options) ? soak::Market::named(options.market) : std::nullopt;
+  if (!market) {
+    std::cerr << "usage: zolvane-soak [--market A股|港股] [--seed N] [--orders N] [--speed X] "
+                 "[--seconds S] [--trace FILE]\n";
     return 2;
   }
   const fs::path beside = fs::canonical("/proc/self/exe").parent_path();
   const fs::path folder = program_folder(beside, options.seed);
   int status = 0;
   {
-    soak::Soak run(options, folder);
+    soak::Soak run(options, *market, folder);
     status = run.run();
   }
   fs::remove_all(folder);

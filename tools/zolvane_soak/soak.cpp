@@ -18,14 +18,10 @@ namespace {
 using platform::sim::Side;
 
 constexpr double kRestartWait = 3.0;  // simulated seconds between two clicks on 自动交易
-
-// The holdings are beyond what the grid's limits let it sell. The cash is about what its long
-// limit needs: the buy check compares the max-buy figure (whole lots the cash buys at the best
-// bid) before and after the order, so a bid that ticks in between fails the check, and the
-// larger the cash, the more lots one tick moves. With ten million nearly every buy failed that
-// way while sells went through, and the net position ran to the short limit and stayed there.
-constexpr double kCash = 100'000.0;
-constexpr long long kHeld = 20'000;
+constexpr double kOneWayNoticed = 5 * 60.0;
+// Steps of the price path, half a second each: longer than any run.
+constexpr std::size_t kPathSteps = 400'000;
+constexpr double kPathStep = 0.5;
 
 long long signed_quantity(const platform::sim::Fill& fill) {
   return fill.side == Side::buy ? fill.quantity : -fill.quantity;
@@ -33,8 +29,9 @@ long long signed_quantity(const platform::sim::Fill& fill) {
 
 }  // namespace
 
-Soak::Soak(const Options& options, const std::filesystem::path& program_folder)
-    : options_(options), draw_(options.seed) {
+Soak::Soak(const Options& options, const Market& market,
+           const std::filesystem::path& program_folder)
+    : options_(options), market_(market), draw_(options.seed) {
   platform::sim::SimOptions sim_options;
   sim_options.clock_speed = options.clock_speed;
   sim_options.program_folder = program_folder;
@@ -49,25 +46,26 @@ Soak::~Soak() {
 void Soak::start() {
   auto& form = *form_;
   auto& sim = *sim_;
-  code_ = form.code.get();
   started_at_ = sim.clock().now();
   checks_.set_origin(started_at_);
   if (!options_.trace.empty()) trace_.open(options_.trace);
   trace_.set_origin(started_at_);
-  sim.start_vizezaz(3, "2560_1440");
-  auto& account = sim.vizezaz_account();
-  account.set_cash(kCash);
-  account.set_holding(code_, kHeld, kHeld);
-  // Half a second a step, for longer than any run.
-  sim.market().set_path(code_, draw_.price_path(10.0, 400'000), platform::sim::PathStep::per_second,
-                        0.5);
-  draw_plan();
   form.handlers.start();
+  market_.start(sim, form);
+  code_ = form.code.get();
+  sim.market().set_path(
+      code_, draw_.price_path(market_.centre(), market_.tick(), market_.reach_ticks(), kPathSteps),
+      platform::sim::PathStep::per_second, kPathStep);
+  draw_plan();
   form.ui.fristquery.click();
   form.handlers.drain();
-  set_limits();
-  // One timeout period: the shortest the fill watcher gives an order.
-  checks_.set_timeout_period(base::read_float(form.ui.timeout1.text()).value_or(20.0));
+  market_.type_limits(form);
+  next_session_at_ = started_at_ + market_.sessions().front();
+  for (const auto* field : {&form.ui.timeout1, &form.ui.timeout2, &form.ui.timeout3}) {
+    timeouts_.push_back(base::read_float(field->text()).value_or(20.0));
+  }
+  // One timeout period: the longest the fill watcher gives an order whose price stays near.
+  checks_.set_timeout_period(timeouts_.front());
   form.ui.autotrade_btn.click();
   form.handlers.drain();
   next_world_at_ = sim.clock().now() + draw_.pause_before_world_fault();
@@ -87,47 +85,80 @@ int Soak::run() {
 }
 
 void Soak::step() {
-  auto& account = sim_->vizezaz_account();
+  auto& account = market_.account(*sim_);
   const double now = sim_->clock().now();
   note_sent(account.sent());
   const Look seen = look(now);
-  set_aside_late(seen.open);
+  note_late(seen.open, now);
   checks_.look(seen);
+  cancel_left_standing(now);
   checks_.decided(trading::DecisionLog::take());
-  trace_.log(now, form_->ui.messbox.lines());
+  if (const auto stall = stalls_.look(now, at_tradeable_level(), [&] { return stall_cause(); })) {
+    checks_.stalled(now, *stall);
+  }
+  const auto lines = form_->ui.messbox.lines();
+  trace_.log(now, lines);
   trace_.look(seen);
   trace_.grid(now, grid_fields());
   for (; findings_traced_ < checks_.findings.size(); ++findings_traced_) {
     trace_.line(now, "FINDING " + checks_.findings[findings_traced_]);
   }
-  const bool quiet = !seen.pending && seen.open.empty();
+  read_log(now, lines);
   world_faults(now);
+  order_list_faults(now, seen);
   keep_trading(now);
-  // Shares bought today are sold from the next day on: a new day now and then keeps both sides
-  // of the grid trading.
-  if (quiet && checks_.counts.orders >= next_day_at_orders_) {
-    account.next_day();
-    set_limits();
-    trace_.line(now, "next day");
-    next_day_at_orders_ += 40;
-  }
+  const bool quiet = !seen.pending && !seen.in_doubt && seen.open.empty();
+  next_session(now, quiet);
+  retype_zero_limit(now, quiet);
 }
 
-// The position limits as the user types them at the start of a day. A booking that leaves the
-// net position 600 or more long sets the short limit to 0 (and 600 short, the long limit), so
-// the grid only trades back toward flat; with both at 0 it stops until the user types them
-// again. The short limit goes as deep as the holdings allow: the grid's default sell distances
-// are shorter than its buy distances, so over hundreds of orders its net position runs short.
-void Soak::set_limits() {
-  form_->ui.kongnum.setText(std::to_string(-(kHeld - 1000)));
-  form_->ui.duonum.setText(std::to_string(form_->shedin_buy));
+// A new trading session by the clock, at the first moment no order is under way: the user
+// types the position limits again, and at a new day's first session shares bought the day
+// before become sellable. A booking that leaves the net position 600 or more long sets the
+// short limit to 0 (600 short, the long limit), so the grid only trades back toward flat; on the
+// HK/US client, whose buying power and sellable shares are those limits, it then trades one way
+// only until the user types them again.
+void Soak::next_session(double now, bool quiet) {
+  if (!quiet || now < next_session_at_) return;
+  const auto& sessions = market_.sessions();
+  bool new_day = false;
+  do {
+    session_ = (session_ + 1) % sessions.size();
+    new_day = new_day || session_ == 0;
+    next_session_at_ += sessions[session_];
+  } while (next_session_at_ <= now);
+  if (new_day) {
+    market_.account(*sim_).next_day();
+    trace_.line(now, "next day");
+  }
+  market_.type_limits(*form_);
+  trace_.line(now, "next session");
+}
+
+// On the HK/US client a limit the booking set to 0 is a buying power or a sellable of 0: the
+// grid then trades one way only, away from flat, until the user types the limits again. The
+// user who sees it does so five minutes later; each such stop is counted.
+void Soak::retype_zero_limit(double now, bool quiet) {
+  if (!market_.zero_limit_stops_one_way()) return;
+  const auto& ui = form_->ui;
+  if (ui.kongnum.text() != "0" && ui.duonum.text() != "0") {
+    one_way_since_ = -1.0;
+    return;
+  }
+  if (one_way_since_ < 0) one_way_since_ = now;
+  if (!quiet || now - one_way_since_ < kOneWayNoticed) return;
+  ++one_way_stops_;
+  one_way_seconds_ += now - one_way_since_;
+  one_way_since_ = -1.0;
+  market_.type_limits(*form_);
+  trace_.line(now, "limits typed again after a one-way stop");
 }
 
 // The next order meets a new draw.
 void Soak::draw_plan() {
   OrderFaults faults = draw_.order();
   faults.plan.tag = ++plan_tag_;
-  sim_->vizezaz_account().set_plan(faults.plan);
+  market_.account(*sim_).set_plan(faults.plan);
   plans_[plan_tag_] = std::move(faults);
 }
 
@@ -142,42 +173,109 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
     trace_.line(at, std::string("sent ") + (order.side == Side::buy ? "B " : "S ") +
                         std::to_string(order.price) + " " + std::to_string(order.quantity) + " (" +
                         faults.name + ")");
-    if (faults.accept == OrderFaults::Accept::after_cancels) late_sends_.insert(order.sent);
+    if (faults.accept == OrderFaults::Accept::after_check ||
+        faults.accept == OrderFaults::Accept::after_cancels) {
+      late_sends_.insert(order.sent);
+    }
+    armed_cover_.reset();
+    if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
+    failed_at_ = -1.0;
+    stalls_.sent(at);
     met = met || plan.tag == plan_tag_;
   }
   if (met) draw_plan();
 }
 
-// An order the broker took after the failed submission's cancels ran: nothing of the program
-// can see it. Counted on its own and cancelled, as the user who finds it would.
-void Soak::set_aside_late(const std::vector<platform::sim::OpenOrder>& open) {
+// An order the broker took after the failed submission's cancels had looked for it: the
+// program must find it, cancel it or book its fill.
+void Soak::note_late(const std::vector<platform::sim::OpenOrder>& open, double now) {
   for (const auto& order : open) {
     if (late_sends_.erase(order.sent) == 0) continue;
-    checks_.set_aside(order.id);
-    ++checks_.counts.accepted_after_cancels;
-    trace_.line(sim_->clock().now(), "set aside " + std::to_string(order.id));
-    sim_->vizezaz_account().cancel(order.id);
+    checks_.accepted_late(order.id, now);
+    trace_.line(now, "accepted late " + std::to_string(order.id));
   }
+}
+
+// One the program left standing is cancelled as the user who finds it would: left open, it
+// would stand beside every order that follows.
+void Soak::cancel_left_standing(double now) {
+  for (const std::uint64_t id : checks_.take_left_standing()) {
+    trace_.line(now, "cancel left standing " + std::to_string(id));
+    market_.account(*sim_).cancel(id);
+  }
+}
+
+// The market stands at a level the grid may trade: its price has reached the grid's sell or buy
+// distance from the base price (the market's price, not the program's reading of it: a price
+// loop that stopped must not hide a stall), the position limits let the level's lot go, and the
+// buying power or the sellable shares the program sizes by let at least a lot of 100 go.
+bool Soak::at_tradeable_level() const {
+  const auto& ui = form_->ui;
+  const auto quote = sim_->market().peek(code_);
+  const auto jijia = base::read_float(ui.jijia_txt.text());
+  const auto sell_juli = base::read_float(ui.sellge_juli.text());
+  const auto buy_juli = base::read_float(ui.buyge_juli.text());
+  if (!quote || !jijia || !sell_juli || !buy_juli || *jijia <= 0) return false;
+  const double up = (quote->ask1 - *jijia) / *jijia * 100;
+  const double down = (quote->bid1 - *jijia) / *jijia * 100;
+  const bool sell = up >= *sell_juli && *jijia <= quote->bid1;
+  const bool buy = down <= *buy_juli && *jijia >= quote->ask1;
+  if (!sell && !buy) return false;
+  const auto net = base::read_int(ui.duokongnum_txt.text());
+  const auto shortest = base::read_int(ui.kongnum.text());
+  const auto longest = base::read_int(ui.duonum.text());
+  const auto lot = base::read_int((buy ? ui.buyge_chouma : ui.sellge_chouma).text());
+  if (!net || !shortest || !longest || !lot || *lot <= 0) return false;
+  constexpr long long kLeastLot = 100;
+  if (buy) {
+    return *net + *lot <= *longest &&
+           market_.buying_power(*sim_, *form_) / quote->bid1 >= static_cast<double>(kLeastLot);
+  }
+  return *net - *lot >= *shortest && market_.sellable(*sim_, *form_) >= kLeastLot;
+}
+
+// What the trace shows at a stall: the pending slot, the buttons, the last lines of the log and
+// the grid's fields.
+std::string Soak::stall_cause() const {
+  const auto& ui = form_->ui;
+  const auto pending = form::Tick::zongorder.snapshot();
+  std::string cause = pending
+                          ? "pending " + pending->direction + " " + std::to_string(pending->price) +
+                                " " + std::to_string(pending->quantity)
+                          : "nothing pending";
+  cause += "; " + ui.autotrade_btn.text() + " " + ui.shuaxinxianjia.text() + " " +
+           ui.querychengjiao_btn.text() + "; " + grid_fields() + "; last lines:";
+  const auto lines = ui.messbox.lines();
+  constexpr std::size_t kLastLines = 3;
+  for (std::size_t i = lines.size() > kLastLines ? lines.size() - kLastLines : 0; i < lines.size();
+       ++i) {
+    cause += " | " + lines[i];
+  }
+  return cause;
 }
 
 // The grid pass's level and lots, for the trace.
 std::string Soak::grid_fields() const {
   const auto& ui = form_->ui;
-  return "grid base " + ui.jijia_txt.text() + " net " + ui.duokongnum_txt.text() + " levels " +
-         ui.sellge1.text() + "/" + ui.buyge1.text() + " lots " + ui.sellge_chouma.text() + "/" +
-         ui.buyge_chouma.text() + " distances " + ui.sellge_juli.text() + "/" +
-         ui.buyge_juli.text() + " limits " + ui.kongnum.text() + "/" + ui.duonum.text();
+  return "grid base " + ui.jijia_txt.text() + " net " + ui.duokongnum_txt.text() + " held " +
+         ui.dicang_txt.text() + " levels " + ui.sellge1.text() + "/" + ui.buyge1.text() + " lots " +
+         ui.sellge_chouma.text() + "/" + ui.buyge_chouma.text() + " distances " +
+         ui.sellge_juli.text() + "/" + ui.buyge_juli.text() + " limits " + ui.kongnum.text() + "/" +
+         ui.duonum.text();
 }
 
 Look Soak::look(double now) {
-  auto& account = sim_->vizezaz_account();
+  auto& account = market_.account(*sim_);
   Look look;
   look.now = now;
   for (const auto& order : account.open_orders()) {
     if (order.code == code_) look.open.push_back(order);
   }
-  look.pending = !form::Tick::zongorder.empty();
+  look.pending = form::Tick::zongorder.snapshot();
+  look.in_doubt = form::Tick::in_doubt.of(code_).has_value();
   look.shown_net = base::read_int(form_->ui.duokongnum_txt.text());
+  look.total = account.total(code_);
+  look.sellable = account.sellable(code_);
   for (const auto& fill : account.fills()) {
     if (fill.code != code_) continue;
     look.filled_net += signed_quantity(fill);
@@ -194,7 +292,7 @@ void Soak::world_faults(double now) {
     quote_error_until_ = -1.0;
   }
   if (unreadable_until_ >= 0 && now >= unreadable_until_) {
-    sim.vizezaz()->set_figures_covered(false);
+    market_.cover_holdings(sim, false);
     unreadable_until_ = -1.0;
   }
   if (hung_until_ >= 0 && now >= hung_until_) {
@@ -203,7 +301,7 @@ void Soak::world_faults(double now) {
   }
   if (now < next_world_at_) return;
   next_world_at_ = now + draw_.pause_before_world_fault();
-  const WorldFault fault = draw_.world();
+  const WorldFault fault = draw_.world(market_.web_quotes());
   using K = WorldFault::Kind;
   switch (fault.kind) {
     case K::quote_error:
@@ -216,8 +314,11 @@ void Soak::world_faults(double now) {
       sim.quote_server().stall(fault.lasts / options_.clock_speed);
       break;
     case K::ocr_failure:
-      sim.vizezaz()->set_figures_covered(true);
+      market_.cover_holdings(sim, true);
       unreadable_until_ = now + fault.lasts;
+      break;
+    case K::order_list_unreadable:
+      cover_order_list(now, fault.lasts);
       break;
     case K::client_hung:
       sim.desktop().set_answering(false);
@@ -231,15 +332,56 @@ void Soak::world_faults(double now) {
   trace_.line(now, "fault " + fault.name);
 }
 
-// Only between orders: during one, a move by the order's quantity is a fill to the watcher,
-// which nothing the program reads can tell apart. An order entry holds the client input from
+// The lines since the last look: whether the last order's submission was proved (its broker
+// took it in time, whatever its plan said) or failed.
+void Soak::read_log(double now, const std::vector<std::string>& lines) {
+  if (lines.size() < log_scanned_) log_scanned_ = 0;
+  for (; log_scanned_ < lines.size(); ++log_scanned_) {
+    const std::string& line = lines[log_scanned_];
+    if (line.find("递交成功") != std::string::npos) late_sends_.erase(sent_seen_);
+    if (line.find("递交失败") != std::string::npos && failed_at_ < 0) failed_at_ = now;
+  }
+}
+
+// The order list cover the last order drew falls due at a place where a cancel sweep reads the
+// list: the failed submission's cancels (its line "递交失败" comes just before them), the
+// sweep some seconds after that, or the timeout cancel.
+void Soak::order_list_faults(double now, const Look& seen) {
+  if (list_covered_until_ >= 0 && now >= list_covered_until_) {
+    market_.cover_order_list(*sim_, false);
+    list_covered_until_ = -1.0;
+    trace_.line(now, "order list uncovered");
+  }
+  if (!armed_cover_) return;
+  const ListCover& cover = *armed_cover_;
+  using At = ListCover::At;
+  const double timeout = timeouts_[static_cast<std::size_t>(cover.timeout_field)];
+  const bool due =
+      (cover.at == At::check_cancels && failed_at_ >= 0) ||
+      (cover.at == At::later_sweep && failed_at_ >= 0 && now >= failed_at_ + cover.after) ||
+      (cover.at == At::timeout_cancel && seen.pending &&
+       now - seen.pending->submit_time >= timeout - 1.0);
+  if (!due) return;
+  cover_order_list(now, cover.lasts);
+  armed_cover_.reset();
+}
+
+void Soak::cover_order_list(double now, double lasts) {
+  market_.cover_order_list(*sim_, true);
+  list_covered_until_ = std::max(list_covered_until_, now + lasts);
+  trace_.line(now, "order list covered for " + std::to_string(lasts) + " s");
+}
+
+// Only between orders: during one, a move by the order's quantity is a fill to the watcher (or,
+// while the code is in doubt after a failed submission, to the sweep that books it), which
+// nothing the program reads can tell apart. An order entry holds the client input from
 // the total it reads before the order to the end of its submission check, and publishes the
 // order before it lets go: holding the input while nothing is pending or open keeps the trade
 // out of every order's life.
 bool Soak::outside_trade(platform::sim::Side side) {
   std::unique_lock input(drivers::client_input_lock(), std::try_to_lock);
-  if (!input || !form::Tick::zongorder.empty()) return false;
-  auto& account = sim_->vizezaz_account();
+  if (!input || !form::Tick::zongorder.empty() || form::Tick::in_doubt.of(code_)) return false;
+  auto& account = market_.account(*sim_);
   for (const auto& order : account.open_orders()) {
     if (order.code == code_) return false;
   }
@@ -263,16 +405,23 @@ void Soak::keep_trading(double now) {
 int Soak::report(double real_seconds, bool finished) {
   const Counts& c = checks_.counts;
   auto& out = std::cout;
-  out << "zolvane-soak seed " << options_.seed << ": " << c.orders << " orders in the account, "
-      << c.decisions << " decisions, " << c.fills << " fills, " << sim_->clock().now() - started_at_
-      << " s simulated in " << real_seconds << " s\n";
+  out << "zolvane-soak " << market_.name() << " seed " << options_.seed << ": " << c.orders
+      << " orders in the account, " << c.decisions << " decisions, " << c.fills << " fills, "
+      << sim_->clock().now() - started_at_ << " s simulated in " << real_seconds << " s\n";
   out << "duplicates " << c.duplicates << "\nuntracked " << c.untracked << "\nbooking drift "
-      << c.booking_drift << "\nstale trading " << c.stale_trading << "\n";
+      << c.booking_drift << "\nstale trading " << c.stale_trading << "\nstalls " << c.stalls
+      << "\n";
   out << "accepted after the failed submission's cancels " << c.accepted_after_cancels
-      << " (each stood in the account untracked until the soak cancelled it)\n";
+      << ", of them left standing untracked " << c.untracked_late
+      << " (each cancelled by the soak once it had stood one timeout period)\n";
   out << "parts filled then cancelled " << c.partial_unbooked
       << " (not booked: the grid books whole fills)\n";
-  out << "automatic trading started again after a quote failure " << restarts_ << " times\n";
+  out << "automatic trading started again after it stopped " << restarts_ << " times\n";
+  if (market_.zero_limit_stops_one_way()) {
+    out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
+        << one_way_stops_ << ", " << one_way_seconds_
+        << " s in all, each ended by typing the limits\n";
+  }
   std::map<std::string, long> faults;
   for (const auto& name : drawn_) ++faults[name];
   out << "faults drawn:";
@@ -280,10 +429,10 @@ int Soak::report(double real_seconds, bool finished) {
   out << "\n";
   for (const auto& finding : checks_.findings) out << "  " << finding << "\n";
   if (!finished) out << "the time ran out before " << options_.orders << " orders\n";
-  out << "replay: zolvane-soak --seed " << options_.seed << " --orders " << options_.orders
-      << " --speed " << options_.clock_speed << "\n";
-  const bool clean =
-      c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 && c.stale_trading == 0;
+  out << "replay: zolvane-soak --market " << market_.name() << " --seed " << options_.seed
+      << " --orders " << options_.orders << " --speed " << options_.clock_speed << "\n";
+  const bool clean = c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 &&
+                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0;
   if (!clean) return 1;
   return finished ? 0 : 3;
 }

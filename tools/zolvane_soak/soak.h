@@ -11,12 +11,15 @@
 #include "checks.h"
 #include "control/myform.h"
 #include "faults.h"
+#include "market.h"
 #include "platform/sim/sim_platform.h"
+#include "stalls.h"
 #include "trace_file.h"
 
 namespace soak {
 
 struct Options {
+  std::string market = "A股";
   unsigned seed = 1;
   long orders = 50;
   double clock_speed = 20.0;
@@ -24,13 +27,13 @@ struct Options {
   std::string trace;            // a file for the run's trace; none when empty
 };
 
-// One soak run: the form on the simulated desktop with the A-share client, a price path that
-// crosses the grid's levels again and again, the price loop, the fill watcher and automatic
-// trading, and faults drawn from the seed; after every event the four checks against the
+// One soak run: the form on the simulated desktop with the client of its market, a price path
+// that crosses the grid's levels again and again, the price loop, the fill watcher and
+// automatic trading, and faults drawn from the seed; after every event the checks against the
 // simulated account.
 class Soak {
  public:
-  Soak(const Options& options, const std::filesystem::path& program_folder);
+  Soak(const Options& options, const Market& market, const std::filesystem::path& program_folder);
   ~Soak();
   // Runs until the orders are reached or the time is up; the exit status.
   int run();
@@ -38,11 +41,18 @@ class Soak {
  private:
   void start();
   void draw_plan();
-  void set_limits();
   void step();
+  void next_session(double now, bool quiet);
+  void retype_zero_limit(double now, bool quiet);
   void note_sent(const std::vector<platform::sim::SentOrder>& sent);
-  void set_aside_late(const std::vector<platform::sim::OpenOrder>& open);
+  void note_late(const std::vector<platform::sim::OpenOrder>& open, double now);
+  void cancel_left_standing(double now);
+  bool at_tradeable_level() const;
+  std::string stall_cause() const;
   void world_faults(double now);
+  void read_log(double now, const std::vector<std::string>& lines);
+  void order_list_faults(double now, const Look& seen);
+  void cover_order_list(double now, double lasts);
   bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
   Look look(double now);
@@ -50,26 +60,41 @@ class Soak {
   int report(double real_seconds, bool finished);
 
   const Options options_;
+  const Market market_;
   FaultDraw draw_;
   std::unique_ptr<platform::sim::SimPlatform> sim_;
   std::unique_ptr<control::myForm> form_;
   std::string code_;
   Checks checks_;
+  Stalls stalls_;
   TraceFile trace_;
   std::size_t findings_traced_ = 0;
   // Every plan drawn, by its tag; the account keeps the tag with each order sent under it.
   std::map<std::uint64_t, OrderFaults> plans_;
   std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
-  std::set<std::size_t> late_sends_;  // sends the broker takes only after their cancels
+  // Sends the broker takes only after their submission check gave up (by their place in
+  // `sent()`, from 1): one the check proved after all is dropped.
+  std::set<std::size_t> late_sends_;
   double started_at_ = 0.0;
   double next_world_at_ = 0.0;
   double quote_error_until_ = -1.0;
   double unreadable_until_ = -1.0;
   double hung_until_ = -1.0;
+  // The order list cover the last order sent drew, until it falls due; when its failure line
+  // came (a sweep after the failed check).
+  std::optional<ListCover> armed_cover_;
+  double failed_at_ = -1.0;
+  double list_covered_until_ = -1.0;
+  std::size_t log_scanned_ = 0;
+  std::vector<double> timeouts_;  // the three timeout fields' periods
   double restart_clicked_at_ = -1.0;
   long restarts_ = 0;
-  long next_day_at_orders_ = 40;
+  double one_way_since_ = -1.0;
+  long one_way_stops_ = 0;
+  double one_way_seconds_ = 0.0;
+  double next_session_at_ = 0.0;
+  std::size_t session_ = 0;  // of the day
   std::vector<std::string> drawn_;
 };
 

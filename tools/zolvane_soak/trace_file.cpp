@@ -28,14 +28,18 @@ void TraceFile::look(const Look& seen) {
             std::to_string(order.price).substr(0, 5) + " " + std::to_string(order.quantity) + "]";
   }
   if (open != last_open_) line(seen.now, "open" + (open.empty() ? std::string(" none") : open));
-  if (seen.pending != last_pending_) line(seen.now, seen.pending ? "pending set" : "pending empty");
+  const bool pending = seen.pending.has_value();
+  if (pending != last_pending_) line(seen.now, pending ? "pending set" : "pending empty");
+  if (seen.in_doubt != last_in_doubt_) line(seen.now, seen.in_doubt ? "in doubt" : "doubt cleared");
   if (seen.fills != last_fills_) {
-    line(seen.now, "fills " + std::to_string(seen.fills) + ", net filled " +
+    line(seen.now, "fills " + std::to_string(seen.fills) + ", held " + std::to_string(seen.total) +
+                       " (" + std::to_string(seen.sellable) + " sellable), net filled " +
                        std::to_string(seen.filled_net) + ", net shown " +
                        (seen.shown_net ? std::to_string(*seen.shown_net) : "?"));
   }
   last_open_ = open;
-  last_pending_ = seen.pending;
+  last_pending_ = pending;
+  last_in_doubt_ = seen.in_doubt;
   last_fills_ = seen.fills;
 }
 

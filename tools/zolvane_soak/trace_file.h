@@ -10,8 +10,9 @@
 namespace soak {
 
 // What happened in a soak run, line by line with the simulated time: the program's log lines,
-// the faults drawn, the orders the client sent, the open orders, the pending slot and the fills
-// as the account saw them. Off when no file is given; it is the way to read a finding.
+// the faults drawn, the orders the client sent, the open orders, the pending slot, the code's
+// doubt and the fills as the account saw them. Off when no file is given; it is the way to read a
+// finding.
 class TraceFile {
  public:
   void open(const std::string& path);
@@ -30,6 +31,7 @@ class TraceFile {
   std::size_t log_seen_ = 0;
   std::string last_open_;
   bool last_pending_ = false;
+  bool last_in_doubt_ = false;
   std::size_t last_fills_ = 0;
   std::string last_grid_;
 };
