@@ -2,6 +2,7 @@
 // a click while it shows "自动中..." always stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -72,7 +73,10 @@ TEST(AutotradeButton, StartsWithTheFillWatcherAndAnyClickOnItsRunningTextStops) 
   EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
   EXPECT_TRUE(form::Tick::zidongjiaoyi);
   EXPECT_TRUE(f.loops.running(form::LoopKind::trading));
-  EXPECT_TRUE(f.ui.messbox.lines().empty());
+  // The click empties the log; the running loop's first sweep of the code may already have
+  // written its own line.
+  const auto lines = f.ui.messbox.lines();
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "earlier"), lines.end());
   EXPECT_EQ(f.ui.querychengjiao_btn.text(), "成交中...");
 
   // The stop needs no controls: with every handle gone the click still stops every loop.
