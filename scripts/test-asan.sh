@@ -16,5 +16,5 @@ ninja -C build-asan -j "${ZOLVANE_JOBS:-$(nproc)}"
 collect_sanitizer_reports "$(pwd)/build-asan/sanitizer-reports"
 ctest --test-dir build-asan --output-on-failure -j "${ZOLVANE_JOBS:-$(nproc)}" --timeout 600 \
   -E '^Soak\.'
-ctest --test-dir build-asan --output-on-failure -R '^Soak\.'
+ctest --test-dir build-asan --output-on-failure -j 2 -R '^Soak\.'
 fail_on_sanitizer_reports
