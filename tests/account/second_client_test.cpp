@@ -35,6 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
         Market{"港股", {{"09988", 1200}, {"00700", 12000}, {"03690", 400}}, "00700", 12000},
         Market{"美股", {{"AAPL", 300}, {"TSLA", 5}, {"BILI", 2500}, {"NVDA", 40}}, "BILI", 2500}));
 
+// Five figures fill the total cell (34 pixels for Hong Kong, 30 for US shares) to its edges: a
+// last glyph cut by the edge read "19640" as "19646".
+INSTANTIATE_TEST_SUITE_P(
+    FiveDigitTotals, SecondClientMarket,
+    ::testing::Values(Market{"港股", {{"00700", 19640}}, "00700", 19640},
+                      Market{"港股", {{"09988", 1200}, {"00700", 19060}}, "00700", 19060},
+                      Market{"港股", {{"00700", 19160}}, "00700", 19160},
+                      Market{"港股", {{"00700", 29960}}, "00700", 29960},
+                      Market{"港股", {{"00700", 99960}}, "00700", 99960},
+                      Market{"港股", {{"00700", 10000}}, "00700", 10000},
+                      Market{"美股", {{"BILI", 19640}}, "BILI", 19640},
+                      Market{"美股", {{"AAPL", 300}, {"BILI", 29960}}, "BILI", 29960},
+                      Market{"美股", {{"BILI", 99960}}, "BILI", 99960}));
+
 TEST_F(SecondClient, ACodeThePanelDoesNotShowIsNotHeld) {
   hold(sim.huasheng_account(), {{"09988", 1200}, {"03690", 400}});
   start_huasheng("港股", "00700");

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "platform/sim/sim_account.h"
+#include "platform/sim/text_renderer.h"
 
 namespace platform::sim {
 
@@ -38,6 +39,9 @@ std::string group_thousands(const std::string& figure) {
 constexpr double kCharWidth = 0.7;
 constexpr int kLargest = 14;
 constexpr int kSmallest = 10;
+// Only where the text would not fit at kSmallest: a glyph cut by the cell's edge is misread
+// (the last "0" of "19640" cut on its right reads as "6").
+constexpr int kSmallestSqueezed = 9;
 
 }  // namespace
 
@@ -57,9 +61,14 @@ std::string marked_text(const std::string& figure) {
 TextRun run_in(const Rect& cell, std::string text) {
   const double chars = static_cast<double>(std::max<std::size_t>(base::text_length(text), 1));
   const int fits = static_cast<int>(std::floor((cell.width() - 2) / (kCharWidth * chars)));
-  const int height = std::clamp(std::min(fits, cell.height() - 2), kSmallest, kLargest);
-  const int y = cell.y1 + std::max(0, (cell.height() - height) / 2);
-  return TextRun{cell.x1 + 1, y, std::move(text), height};
+  TextRun run{cell.x1 + 1, 0, std::move(text),
+              std::clamp(std::min(fits, cell.height() - 2), kSmallest, kLargest)};
+  const TextRenderer& renderer = TextRenderer::shared();
+  while (run.pixel_height > kSmallestSqueezed && renderer.text_width(run) > cell.width() - 2) {
+    --run.pixel_height;
+  }
+  run.y = cell.y1 + std::max(0, (cell.height() - run.pixel_height) / 2);
+  return run;
 }
 
 }  // namespace platform::sim
