@@ -18,7 +18,7 @@ ninja -C build-windows -j "$jobs"
 # process under Wine: the tests that read captures with it run on Linux and on Windows only.
 ocr_readings=(
   '*RealOcr*' 'PaintedTextOcr.*' 'SimClientsTest.*'
-  'FirstClient.*' 'SecondClient.*' 'Markets/SecondClientMarket.*' 'FrozenFunds.*'
+  'FirstClient.*' 'SecondClient.*' '*/SecondClientMarket.*' 'FrozenFunds.*'
   'TestMode.TheRealTotalIsReadFromTheFirstClient'
   'DataCheck.LogsTheSharesHeldOfTheCodeOfTheFirstEntry'
   'DataCheck.ACodeTheListDoesNotShowIsNoneHeld' 'DataCheck.ReadsTheSecondClientForHongKong'
