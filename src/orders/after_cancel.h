@@ -8,6 +8,10 @@
 
 namespace orders {
 
+// How long the client is given to carry out the cancels of a failed submission before its list
+// and the total are read again.
+constexpr double kCancelTakes = 1.2;
+
 // What is left of an order once its rows were cancelled.
 enum class AfterCancel {
   booked,       // the total shows the whole order filled: the fill is booked

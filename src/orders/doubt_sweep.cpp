@@ -5,17 +5,11 @@
 #include "form/limited_lines.h"
 #include "form/market.h"
 #include "form/tick.h"
+#include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
 #include "orders/order_record.h"
 
 namespace orders {
-
-namespace {
-
-// As long as a failed submission's own cancels wait for the client to take a cancel.
-constexpr double kCancelWait = 1.2;
-
-}  // namespace
 
 bool sweep_doubt(form::Form& form, const std::string& code) {
   const auto doubt = form::Tick::in_doubt.of(code);
@@ -35,7 +29,7 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
   }
   if (*cancelled > 0) {
     form.log(head + "撤销未跟踪的委托" + base::int_text(static_cast<long long>(*cancelled)) + "笔");
-    clock.sleep(kCancelWait);
+    clock.sleep(kCancelTakes);
     const auto standing = chedan_data2().standing_rows(form, list, code, market);
     if (standing != std::size_t{0}) {
       form.log(head + (standing ? "撤单后委托还在" : "委托列表读不出") + ",暂不自动下单");

@@ -117,7 +117,7 @@ void static2(form::Form& form, const AShareSide& side, const std::string& daima,
     return;
   }
   chedan_zhongjie().clickcode_dijiaoshibai(form, fangxiang, side.cancel_info);
-  form.platform.clock().sleep(move == TotalMove::against ? 1.5 : 1.2);
+  form.platform.clock().sleep(move == TotalMove::against ? 1.5 : kCancelTakes);
   // The rest of a part-filled order may have filled while its rows were cancelled.
   settle_failed_submission(form, order, side.late_text, form.weituo_biaoge);
 }
