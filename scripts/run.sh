@@ -7,6 +7,18 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLVANE_WERROR=ON >/dev/null
 ninja -C build zolvane
+# Qt keeps its runtime files in XDG_RUNTIME_DIR and warns at every start without one (a root
+# shell or a fresh machine has none): give it a folder of this user's own, mode 0700, as Qt
+# demands, made anew when what stands there is not ours.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime="${TMPDIR:-/tmp}/zolvane-runtime-$(id -u)"
+  mkdir -m 0700 "${runtime}" 2>/dev/null || true
+  if [ -L "${runtime}" ] || [ ! -d "${runtime}" ] || [ ! -O "${runtime}" ]; then
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/zolvane-runtime.XXXXXX")
+  fi
+  chmod 0700 "${runtime}"
+  export XDG_RUNTIME_DIR="${runtime}"
+fi
 if [ -n "${DISPLAY:-}" ]; then
   exec build/bin/zolvane "$@"
 fi

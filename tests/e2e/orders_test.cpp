@@ -1,8 +1,10 @@
 // Orders and cancels through the headless driver on the simulated desktop: placed, checked and
 // published in both clients; a late acceptance leaves nothing standing; every cancel button
-// leaves the account as it should.
+// leaves the account as it should; a buy the cash just covers is proved on every shipped
+// resolution.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "e2e/script_runner.h"
@@ -118,6 +120,40 @@ TEST(Orders, HkLateAcceptanceLeavesNothingStanding) {
             "holding 00700 1000 1000\n"
             "holding 09988 500 500\n");
 }
+
+// A buy the cash just covers at its own price, the best bid: its check reads the max-buy
+// figure after a click on the order book's best-bid point, and on every shipped resolution
+// that click must land on buy 1 (at the ask the figure counts fewer lots and the buy fails).
+struct Resolution {
+  const char* name;
+  int index;  // in the 屏幕 choice
+};
+
+void PrintTo(const Resolution& resolution, std::ostream* out) { *out << resolution.name; }
+
+class BestBidClick : public ::testing::TestWithParam<Resolution> {};
+
+TEST_P(BestBidClick, ABuyTheCashJustCoversIsProvedAndTracked) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), "select xitong_combox " + std::to_string(GetParam().index) +
+                         "\nsim vizezaz 3 " + GetParam().name +
+                         "\nsim cash vizezaz 900\nsim holding vizezaz 600000 1000 1000\n"
+                         "market path 600000 3\nclick fristquery\ncall buy_vizezaz 3.0 300\n"
+                         "wait 2\ncall zongorder\nsim account vizezaz\nlog\n");
+  EXPECT_NE(out.find("买递交状态...   窗口1 递交 300股 价格 3.0 方向 B  递交成功\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("600000 3.0 300 900.0 B 1000\ncash 900.00 frozen 900.00\n"
+                     "holding 600000 1000 1000\norder 600000 B 3.00 300\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("递交失败"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedResolution, BestBidClick,
+                         ::testing::Values(Resolution{"3440_1440", 0}, Resolution{"2560_1440", 1},
+                                           Resolution{"1920_1080", 2}));
 
 struct ButtonCase {
   const char* button;

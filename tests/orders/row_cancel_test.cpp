@@ -229,16 +229,16 @@ TEST_F(RowCancel, TheOrderBooksTopButtonAndLevels) {
 
   chedan_data2().click_pankou_chedan(form, "S");
   chedan_data2().click_pankou_chedan(form, "quanche");
-  EXPECT_EQ(points(messages_to(p.order_book, platform::wm_lbuttondown)), (Points{{130, 104},
-                                                                                 {130, 80},
-                                                                                 {130, 56},
-                                                                                 {130, 32},
-                                                                                 {130, 8},
-                                                                                 {130, 128},
-                                                                                 {130, 152},
-                                                                                 {130, 176},
-                                                                                 {130, 200},
-                                                                                 {130, 224}}));
+  EXPECT_EQ(points(messages_to(p.order_book, platform::wm_lbuttondown)), (Points{{130, 90},
+                                                                                 {130, 70},
+                                                                                 {130, 50},
+                                                                                 {130, 30},
+                                                                                 {130, 10},
+                                                                                 {130, 110},
+                                                                                 {130, 130},
+                                                                                 {130, 150},
+                                                                                 {130, 170},
+                                                                                 {130, 190}}));
 
   form.pankou_s1b1 = 0;
   sim.trace().clear();

@@ -128,14 +128,16 @@ TEST_F(VizezazClientTest, CancelButtonsAndRowsCancelOrders) {
 TEST_F(VizezazClientTest, OrderBookClicksPutTheLevelsPriceIntoThePriceBoxes) {
   sim.market().set_path("600000", {10.0});
   paste(panel.code, "600000");
-  // 2560_1440: sell 1 at y 104, buy 1 at y 128, 24 apart; the market's bid is the last price
-  // and the ask one step above.
+  // 2560_1440: sell 1 at y 90, buy 1 at y 110, 20 apart; the market's bid is the last price
+  // and the ask one step above. The max-buy reading's click at (56, 110) lands on the best bid.
   click(panel.order_book, 56, 110);
+  EXPECT_EQ(text(panel.buy_price), "10.00");
+  EXPECT_EQ(text(panel.sell_price), "10.00");
+  click(panel.order_book, 130, 90);
   EXPECT_EQ(text(panel.buy_price), "10.01");
-  EXPECT_EQ(text(panel.sell_price), "10.01");
-  click(panel.order_book, 130, 128 + 2 * 24);
+  click(panel.order_book, 130, 110 + 2 * 20);
   EXPECT_EQ(text(panel.buy_price), "9.98");
-  click(panel.order_book, 130, 104 - 4 * 24);
+  click(panel.order_book, 130, 90 - 4 * 20);
   EXPECT_EQ(text(panel.sell_price), "10.05");
 }
 
