@@ -10,6 +10,12 @@ set(CMAKE_CXX_COMPILER ${ZOLVANE_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZOLVANE_MINGW}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${ZOLVANE_MINGW})
+# Qt for Windows, as scripts/build-qt-windows.sh builds it: its own root, searched like the
+# compiler's.
+if(ZOLVANE_QT_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${ZOLVANE_QT_PREFIX})
+  list(APPEND CMAKE_PREFIX_PATH /)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

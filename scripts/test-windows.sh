@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds zolvane for Windows in build-windows/ (mingw-w64, without the window: Debian has
-# no Qt for Windows) and runs its tests under Wine on a virtual display: the platform contract
-# on the Win32 layer, driving our own test client, and every test program that needs no window,
-# on the simulated desktop. One fresh Wine prefix for the run, ended with the run.
+# Cross-builds zolvane for Windows in build-windows/ (mingw-w64, with its window, against the Qt
+# that scripts/build-qt-windows.sh builds once per machine) and runs it under Wine on a virtual
+# display: the platform contract on the Win32 layer, driving our own test client; every test
+# program that needs no window, on the simulated desktop; and the program itself from the
+# folder scripts/package-windows.sh makes (scripts/check-windows-program.sh). One fresh Wine
+# prefix for the run, ended with the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ZOLVANE_WINDOWS=1 bash scripts/setup.sh
-
+bash scripts/package-windows.sh build-windows/zolvane-windows
 jobs=${ZOLVANE_JOBS:-$(nproc)}
-cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DZOLVANE_WERROR=ON -DZOLVANE_GUI=OFF \
-  -DZOLVANE_BENCH=OFF -DZOLVANE_SOURCE_PACKAGES="$PWD/build-windows-sources" >/dev/null
 ninja -C build-windows -j "$jobs"
 
 # The readings by OCR run the Tesseract program, and a Linux program cannot serve a Windows
@@ -47,6 +44,12 @@ export DISPLAY=":$(cat "$run_dir/display")"
 mkdir -p "$WINEPREFIX"
 wineserver -p  # one server for the prefix and every test, ended by finish
 wineboot -i >/dev/null 2>&1
+# The program's Chinese texts are drawn with the Chinese font of the Linux side, put in the
+# prefix's own font folder, whatever fonts Wine finds on the machine besides.
+cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$WINEPREFIX/drive_c/windows/Fonts/"
+
+# The program first, alone on the desktop: the probe clicks with the mouse.
+bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"
 
 cd build-windows
 # The Win32 contract alone (foreground and clipboard are the desktop's), then the rest at once.

@@ -11,6 +11,11 @@
 
 namespace platform::win32 {
 
+// The address of the web quote service: the public real-time service, or the one
+// ZOLVANE_QUOTE_SERVICE names ("http://127.0.0.1:8080", no path), such as a local server that
+// answers in its format.
+std::string quote_service_address();
+
 // The real Windows desktop and the brokers' clients on it.
 class Win32Platform : public Platform {
  public:
@@ -31,8 +36,8 @@ class Win32Platform : public Platform {
   Win32ScreenCapture capture_;
   // Chosen as the platform starts.
   OcrEngine& ocr_ = machine_ocr();
-  // The public real-time quote service; it answers only requests that name its site.
-  HttpQuoteFeed quotes_{"http://hq.sinajs.cn", "https://finance.sina.com.cn"};
+  // The service answers only requests that name its site.
+  HttpQuoteFeed quotes_{quote_service_address(), "https://finance.sina.com.cn"};
   SystemClock clock_;
 };
 

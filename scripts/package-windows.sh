@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# package-windows.sh [FOLDER]: cross-builds zolvane.exe with its window for 64-bit Windows (in
+# build-windows/, against the Qt that scripts/build-qt-windows.sh builds or finds) and makes
+# FOLDER (default build-windows/zolvane-windows) a program folder a Windows user can copy and
+# start: zolvane.exe, the DLLs it needs (Qt, its platform and style plugins, the compiler's
+# runtime), my.ui, data/ and picture/. FOLDER is made anew; a user's own settings are kept by
+# copying data/ over, as the README's Windows section says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder="${1:-build-windows/zolvane-windows}"
+ZOLVANE_WINDOWS=1 bash scripts/setup.sh
+qt="$(bash scripts/build-qt-windows.sh)"
+
+jobs=${ZOLVANE_JOBS:-$(nproc)}
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DZOLVANE_WERROR=ON -DZOLVANE_GUI=ON \
+  -DZOLVANE_QT_PREFIX="$qt" -DZOLVANE_BENCH=OFF \
+  -DZOLVANE_SOURCE_PACKAGES="$PWD/build-windows-sources" >/dev/null
+ninja -C build-windows -j "$jobs" zolvane
+
+rm -rf "$folder"
+mkdir -p "$folder/platforms" "$folder/styles"
+cp build-windows/bin/zolvane.exe "$folder/"
+cmake -DSRC="$PWD" -DDST="$folder" -P cmake/place_program_files.cmake
+# Qt finds its plugins in these folders beside the executable.
+cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+
+# Every DLL the executable and the plugins import, and those they import in turn, from Qt and
+# the compiler; the system's own DLLs are on every Windows.
+dll_dirs=("$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
+imports() {
+  x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'
+}
+pending=("$folder/zolvane.exe" "$folder/platforms/qwindows.dll" "$folder/styles/qwindowsvistastyle.dll")
+while [ ${#pending[@]} -gt 0 ]; do
+  file="${pending[0]}"
+  pending=("${pending[@]:1}")
+  for dll in $(imports "$file"); do
+    [ -e "$folder/$dll" ] && continue
+    for dir in "${dll_dirs[@]}"; do
+      if [ -e "$dir/$dll" ]; then
+        cp "$dir/$dll" "$folder/"
+        pending+=("$folder/$dll")
+        break
+      fi
+    done
+  done
+done
+# The runtime DLLs carry their debugging symbols (libstdc++ 23 MB, stripped 2 MB).
+find "$folder" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+echo "package-windows: $folder ($(du -sh "$folder" | cut -f1))"

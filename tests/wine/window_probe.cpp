@@ -1,0 +1,329 @@
+// Works another program's window as a user at the screen does, for the check of the Windows
+// program under Wine: finds the top-level window by its title in the window list, and a widget
+// of it by the place my.ui gives it (Qt draws its widgets itself: they are no windows of their
+// own); clicks with the mouse, copies a widget's text with the keyboard and reads it off the
+// clipboard, and compares the pixels of a widget with a picture. One command a run:
+//
+//   window TITLE SECONDS            waits until a visible window titled TITLE is there
+//   click UI TITLE WIDGET           clicks the middle of the widget of my.ui file UI named WIDGET
+//   text UI TITLE WIDGET            its text (click into it, Ctrl+A, Ctrl+C), UTF-8
+//   wait-text UI TITLE WIDGET TEXT SECONDS   waits until its text holds TEXT
+//   shot UI TITLE WIDGET OUT.bmp    its pixels inside its frame, as an 8-bit grey BMP
+//   look UI TITLE WIDGET REF.bmp OUT.bmp SECONDS   waits until its pixels are those of REF.bmp
+//                                   within the measure below; the last seen are left in OUT.bmp
+//   close TITLE                     asks the window to close, as its close button does
+//
+// Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
+// Waits poll with the overall limit given.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void print(const std::wstring& text) {
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string bytes(size_t(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr,
+                      nullptr);
+  bytes += '\n';
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), DWORD(bytes.size()), &written, nullptr);
+}
+
+// Asks `done` again and again until it holds or `seconds` have gone by.
+bool poll(double seconds, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+HWND shown_window(const std::wstring& title) {
+  HWND window = FindWindowW(nullptr, title.c_str());
+  return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+}
+
+// The rectangle of the widget named `name` in my.ui, in the form's own coordinates: its
+// geometry and those of the widgets that hold it, added up. Nothing for a name not there.
+std::optional<RECT> form_rectangle(const std::wstring& ui_file, const std::wstring& name) {
+  pugi::xml_document ui;
+  if (!ui.load_file(ui_file.c_str())) return std::nullopt;
+  const std::string wanted(name.begin(), name.end());
+  const pugi::xml_node widget = ui.select_node(("//widget[@name='" + wanted + "']").c_str()).node();
+  if (!widget || widget.parent().name() != std::string("widget")) return std::nullopt;
+  const auto geometry = [](pugi::xml_node w) {
+    return w.select_node("property[@name='geometry']/rect").node();
+  };
+  const pugi::xml_node own = geometry(widget);
+  if (!own) return std::nullopt;
+  LONG x = own.child("x").text().as_int();
+  LONG y = own.child("y").text().as_int();
+  // The form itself stands at the window's client origin.
+  for (pugi::xml_node holder = widget.parent(); holder.parent().name() == std::string("widget");
+       holder = holder.parent()) {
+    const pugi::xml_node at = geometry(holder);
+    x += at.child("x").text().as_int();
+    y += at.child("y").text().as_int();
+  }
+  return RECT{x, y, x + own.child("width").text().as_int(),
+              y + own.child("height").text().as_int()};
+}
+
+// The widget's rectangle on the screen.
+std::optional<RECT> screen_rectangle(HWND window, const std::wstring& ui_file,
+                                     const std::wstring& name) {
+  auto rect = form_rectangle(ui_file, name);
+  if (!rect) return std::nullopt;
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  OffsetRect(&*rect, origin.x, origin.y);
+  return rect;
+}
+
+void send(std::vector<INPUT> inputs) {
+  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT mouse(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+INPUT key(WORD code, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = code;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+void click(HWND window, const RECT& r) {
+  SetForegroundWindow(window);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  send({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
+}
+
+void control_key(WORD letter) {
+  send({key(VK_CONTROL, false), key(letter, false), key(letter, true), key(VK_CONTROL, true)});
+}
+
+std::optional<std::wstring> clipboard_text() {
+  if (!OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::wstring> text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+bool empty_clipboard() {
+  if (!OpenClipboard(nullptr)) return false;
+  const bool emptied = EmptyClipboard();
+  CloseClipboard();
+  return emptied;
+}
+
+// The widget's text as a user copies it: click into it, select all, copy. Nothing when the
+// copy does not reach the clipboard within a few seconds.
+std::optional<std::wstring> copied_text(HWND window, const RECT& r) {
+  if (!empty_clipboard()) return std::nullopt;
+  click(window, r);
+  control_key('A');
+  control_key('C');
+  std::optional<std::wstring> text;
+  poll(5.0, [&] { return (text = clipboard_text()).has_value(); });
+  return text;
+}
+
+// A picture in grey levels, one byte a pixel, rows top down.
+struct Grey {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// The pixels inside the widget's frame, where neither the focus frame nor the hover lighting
+// of a button reaches.
+Grey capture(RECT r) {
+  InflateRect(&r, -3, -3);
+  Grey grey{r.right - r.left, r.bottom - r.top, {}};
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), grey.width, -grey.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, grey.width, grey.height, screen, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  const auto* bgra = static_cast<const std::uint8_t*>(bits);
+  for (int i = 0; i < grey.width * grey.height; ++i) {
+    grey.pixels.push_back(std::uint8_t((bgra[4 * i] + 2 * bgra[4 * i + 1] + bgra[4 * i + 2]) / 4));
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return grey;
+}
+
+// 8-bit grey BMP files, rows bottom up, each padded to four bytes.
+bool save(const Grey& grey, const std::wstring& file) {
+  const int stride = (grey.width + 3) / 4 * 4;
+  const std::uint32_t palette = 256 * 4;
+  const std::uint32_t offset = 14 + 40 + palette;
+  BITMAPFILEHEADER head{0x4D42, offset + std::uint32_t(stride * grey.height), 0, 0, offset};
+  BITMAPINFOHEADER info{
+      sizeof(BITMAPINFOHEADER), grey.width, grey.height, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
+  FILE* out = _wfopen(file.c_str(), L"wb");
+  if (out == nullptr) return false;
+  std::fwrite(&head, sizeof head, 1, out);
+  std::fwrite(&info, sizeof info, 1, out);
+  for (int level = 0; level < 256; ++level) {
+    const std::uint8_t entry[4] = {std::uint8_t(level), std::uint8_t(level), std::uint8_t(level),
+                                   0};
+    std::fwrite(entry, 4, 1, out);
+  }
+  std::vector<std::uint8_t> row(static_cast<size_t>(stride), 0);
+  for (int y = grey.height - 1; y >= 0; --y) {
+    std::copy_n(grey.pixels.begin() + y * grey.width, grey.width, row.begin());
+    std::fwrite(row.data(), 1, row.size(), out);
+  }
+  return std::fclose(out) == 0;
+}
+
+std::optional<Grey> load(const std::wstring& file) {
+  FILE* in = _wfopen(file.c_str(), L"rb");
+  if (in == nullptr) return std::nullopt;
+  BITMAPFILEHEADER head{};
+  BITMAPINFOHEADER info{};
+  Grey grey;
+  if (std::fread(&head, sizeof head, 1, in) == 1 && std::fread(&info, sizeof info, 1, in) == 1 &&
+      head.bfType == 0x4D42 && info.biBitCount == 8 && info.biWidth > 0 && info.biHeight > 0) {
+    grey.width = info.biWidth;
+    grey.height = info.biHeight;
+    grey.pixels.resize(size_t(grey.width) * size_t(grey.height));
+    const int stride = (grey.width + 3) / 4 * 4;
+    std::vector<std::uint8_t> row(static_cast<size_t>(stride));
+    std::fseek(in, long(head.bfOffBits), SEEK_SET);
+    for (int y = grey.height - 1; y >= 0; --y) {
+      if (std::fread(row.data(), 1, row.size(), in) != row.size()) {
+        grey.width = 0;
+        break;
+      }
+      std::copy_n(row.begin(), grey.width, grey.pixels.begin() + y * grey.width);
+    }
+  }
+  std::fclose(in);
+  if (grey.width == 0) return std::nullopt;
+  return grey;
+}
+
+// How far two pictures of the same widget differ: of the pixels that are ink (dark) in either,
+// the share that differ by more than a quarter of the grey scale. Antialiasing and a pixel's
+// shift of a stroke stay well below 0.3; other glyphs, or boxes for glyphs a font lacks, come
+// near 1. 1 for pictures of different sizes or without ink.
+double ink_difference(const Grey& a, const Grey& b) {
+  if (a.width != b.width || a.height != b.height) return 1.0;
+  int ink = 0;
+  int differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    if (a.pixels[i] >= 128 && b.pixels[i] >= 128) continue;
+    ++ink;
+    if (std::abs(int(a.pixels[i]) - int(b.pixels[i])) > 64) ++differing;
+  }
+  return ink == 0 ? 1.0 : double(differing) / ink;
+}
+
+int run(const std::vector<std::wstring>& args) {
+  const size_t n = args.size();
+  if (n == 3 && args[0] == L"window") {
+    return poll(_wtof(args[2].c_str()), [&] { return shown_window(args[1]) != nullptr; }) ? 0 : 1;
+  }
+  if (n == 2 && args[0] == L"close") {
+    HWND window = shown_window(args[1]);
+    return window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  if (n < 4) return 2;
+  const std::wstring& command = args[0];
+  HWND window = shown_window(args[2]);
+  if (window == nullptr) {
+    print(L"no window " + args[2]);
+    return 1;
+  }
+  const auto rect = screen_rectangle(window, args[1], args[3]);
+  if (!rect) {
+    print(L"no widget " + args[3] + L" in " + args[1]);
+    return 1;
+  }
+  if (n == 4 && command == L"click") {
+    click(window, *rect);
+    return 0;
+  }
+  if (n == 4 && command == L"text") {
+    const auto text = copied_text(window, *rect);
+    if (text) print(*text);
+    return text ? 0 : 1;
+  }
+  if (n == 6 && command == L"wait-text") {
+    std::wstring last;
+    const bool seen = poll(_wtof(args[5].c_str()), [&] {
+      last = copied_text(window, *rect).value_or(L"");
+      return last.find(args[4]) != std::wstring::npos;
+    });
+    if (!seen) print(L"the last text seen: " + last);
+    return seen ? 0 : 1;
+  }
+  if (n == 5 && command == L"shot") {
+    return save(capture(*rect), args[4]) ? 0 : 1;
+  }
+  if (n == 7 && command == L"look") {
+    const auto reference = load(args[4]);
+    if (!reference) {
+      save(capture(*rect), args[5]);
+      print(L"no picture " + args[4] + L"; the widget's pixels are in " + args[5]);
+      return 1;
+    }
+    double difference = 1.0;
+    const bool alike = poll(_wtof(args[6].c_str()), [&] {
+      const Grey seen = capture(*rect);
+      save(seen, args[5]);
+      difference = ink_difference(seen, *reference);
+      return difference < 0.3;
+    });
+    print(L"ink difference " + std::to_wstring(difference));
+    return alike ? 0 : 1;
+  }
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  const int status = run(std::vector<std::wstring>(argv + 1, argv + argc));
+  if (status == 2) print(L"usage: see the head of window_probe.cpp");
+  return status;
+}
