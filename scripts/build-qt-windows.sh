@@ -4,12 +4,13 @@
 # mingw-w64, once per machine, and prints the folder it is installed in. The folder lies outside
 # the repository, keyed by the Qt version and a hash of this script (which holds every option
 # and step), and is reused while it is there; ZOLVANE_QT_CACHE moves it. Sources: Debian's
-# source packages of qtbase and qtcharts, and the vendored qttools source for the form loader.
+# source packages of qtbase and qtcharts, and the qttools source in third_party/ for the form
+# loader.
 # Everything it says goes to stderr; stdout is the folder alone.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 version=5.15.8
-qttools_tarball="${ZOLVANE_VENDOR:-$repo/../shared/vendor}/qttools-everywhere-src-$version.tar.xz"
+qttools_tarball="$repo/third_party/qttools-everywhere-src-$version.tar.xz"
 jobs=${ZOLVANE_QT_JOBS:-8}
 
 key="$( (cat "$0"; sha256sum <"$qttools_tarball") | sha256sum | cut -c1-12)"
