@@ -50,4 +50,9 @@ while [ ${#pending[@]} -gt 0 ]; do
 done
 # The runtime DLLs carry their debugging symbols (libstdc++ 23 MB, stripped 2 MB).
 find "$folder" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+# Qt's DLLs are given under the LGPL, whose text travels with them; Qt's modules share it.
+mkdir -p "$folder/licences/qt"
+tar -C "$folder/licences/qt" -xJf third_party/qttools-everywhere-src-5.15.8.tar.xz \
+  --strip-components=1 qttools-5.15.8/LICENSE.LGPL3 qttools-5.15.8/LICENSE.GPL2 \
+  qttools-5.15.8/LICENSE.GPL3 qttools-5.15.8/LICENSE.GPL3-EXCEPT
 echo "package-windows: $folder ($(du -sh "$folder" | cut -f1))"
