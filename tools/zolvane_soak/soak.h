@@ -52,7 +52,7 @@ class Soak {
   void world_faults(double now);
   void read_log(double now, const std::vector<std::string>& lines);
   void order_list_faults(double now, const Look& seen);
-  void cover_order_list(double now, double lasts);
+  void cover_order_list(double now, double lasts, ListCover::Reads reads);
   bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
   Look look(double now);
