@@ -79,6 +79,31 @@ TEST_P(UnlistedOrders, LeaveAtMostOneOrderStandingAndNoneUntracked) {
   EXPECT_EQ(stops, f.stop_lines) << out;
 }
 
+// The trader checks the client's list after the stop and starts automatic trading again once it
+// shows the orders right: the start's sweep cancels the order that stood unseen, and the grid
+// trades on with one order at a time.
+class StartedAgain : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StartedAgain, TheStartsSweepTakesOverTheOrderTheListDidNotShow) {
+  const std::string client = GetParam();
+  const std::string code = client == "vizezaz" ? "600000" : "00700";
+  std::string script = misread(client, "blank");
+  script = script.substr(0, script.find("sim account"));
+  script += "sim ordercodes " + client + " own\nclick autotrade_btn\nwaitlog " + code +
+            "撤销未跟踪的委托1笔\nwait 3\nsim account " + client + "\nlog\n";
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(folder.path(), script);
+  const std::string open = "\norder " + code + " B";
+  const auto first = out.find(open);
+  EXPECT_EQ(out.find(open, first == std::string::npos ? 0 : first + 1), std::string::npos) << out;
+  // The start empties the log: the sweep's line comes first.
+  EXPECT_NE(out.find("\norders.sweep_doubt,窗口1 " + code + "撤销未跟踪的委托1笔\n"),
+            std::string::npos)
+      << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, StartedAgain, ::testing::Values("vizezaz", "huasheng"));
+
 INSTANTIATE_TEST_SUITE_P(
     Clients, UnlistedOrders,
     ::testing::Values(

@@ -3,6 +3,7 @@
 // as gone. It stays pending, its code in doubt, automatic trading stops with one line, and the
 // next cancel that finds its row releases it.
 #include <algorithm>
+#include <vector>
 
 #include "orders/chedan_zhongjie.h"
 #include "orders/doubt_sweep.h"
@@ -110,8 +111,56 @@ TEST_P(UnlistedOrder, StaysPendingAndStopsTradingUntilItsRowIsFound) {
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, UnlistedOrder, ::testing::ValuesIn(kMisreads),
-                         [](const auto& info) { return std::string(info.param.what); });
+// The trader, told to check the list, starts automatic trading again: the order kept pending goes
+// over to the sweep of its code, which cancels it where it stands and books it if it filled.
+class KeptPending : public UnlistedOrder {};
+
+TEST_P(KeptPending, IsHandedToTheSweepOfItsCodeWhenTradingStartsAgain) {
+  const Misread m = GetParam();
+  enter_a_buy();
+  if (m.filled > 0) account().fill(account().open_orders().at(0).id, m.filled);
+  show(m.shown);
+  expire();
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  show(std::nullopt);
+  orders::hand_unlisted_to_sweep(form);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  const auto doubt = form::Tick::in_doubt.of(code());
+  ASSERT_TRUE(doubt);
+  ASSERT_TRUE(doubt->order);
+  EXPECT_EQ(doubt->order->id, order->id);
+  EXPECT_TRUE(orders::sweep_doubt(form, code()));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+}
+
+// An order pending for any other reason stays pending at a start: the fill watcher books or
+// cancels it.
+TEST_F(OrdersTest, AnOrderTheListShowedStaysPendingWhenTradingStartsAgain) {
+  start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  orders::hand_unlisted_to_sweep(form);
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
+  EXPECT_FALSE(form::Tick::in_doubt.of("600000"));
+}
+
+std::string misread_name(const ::testing::TestParamInfo<Misread>& info) { return info.param.what; }
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnlistedOrder, ::testing::ValuesIn(kMisreads), misread_name);
+
+std::vector<Misread> kept_pending() {
+  std::vector<Misread> kept;
+  for (const Misread& m : kMisreads) {
+    if (m.stays) kept.push_back(m);
+  }
+  return kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeptPending, ::testing::ValuesIn(kept_pending()), misread_name);
 
 // An order whose submission was not proved but is watched (its list or total could not be read
 // after the check) is not known to stand: a timeout cancel that finds no row releases it as

@@ -174,10 +174,12 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
     trace_.line(at, std::string("sent ") + (order.side == Side::buy ? "B " : "S ") +
                         std::to_string(order.price) + " " + std::to_string(order.quantity) + " (" +
                         faults.name + ")");
-    if (faults.accept == OrderFaults::Accept::after_check ||
-        faults.accept == OrderFaults::Accept::after_cancels ||
-        faults.accept == OrderFaults::Accept::up_to_two_minutes) {
-      late_sends_.insert(order.sent);
+    using Accept = OrderFaults::Accept;
+    if (faults.accept == Accept::after_check || faults.accept == Accept::after_cancels ||
+        faults.accept == Accept::up_to_two_minutes) {
+      // Taken 8 s or more after its send, an order is never in the account while its check
+      // runs: a check that proves it was misled (a max-buy figure moved by the bid's tick).
+      late_sends_[order.sent] = faults.accept == Accept::after_check;
     }
     armed_cover_.reset();
     if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
@@ -342,7 +344,10 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
   if (lines.size() < log_scanned_) log_scanned_ = 0;
   for (; log_scanned_ < lines.size(); ++log_scanned_) {
     const std::string& line = lines[log_scanned_];
-    if (line.find("递交成功") != std::string::npos) late_sends_.erase(sent_seen_);
+    const auto late = late_sends_.find(sent_seen_);
+    if (line.find("递交成功") != std::string::npos && late != late_sends_.end() && late->second) {
+      late_sends_.erase(late);
+    }
     if (line.find("递交失败") != std::string::npos && failed_at_ < 0) failed_at_ = now;
     if (line.find("未成交的委托在委托列表中找不到,停止自动交易") != std::string::npos) {
       ++checks_.counts.unlisted_stops;
@@ -408,9 +413,10 @@ bool Soak::outside_trade(platform::sim::Side side) {
 }
 
 // A failing quote stops the price loop and automatic trading with it; once quotes come again
-// the user starts automatic trading again.
+// the user starts automatic trading again. A stop for an order the client's list did not show
+// tells the user to check the list: the user starts again once it shows the orders right.
 void Soak::keep_trading(double now) {
-  if (quote_error_until_ >= 0) return;
+  if (quote_error_until_ >= 0 || list_covered_until_ >= 0) return;
   if (form_->ui.autotrade_btn.text() != "自动交易") return;
   if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
   restart_clicked_at_ = now;
