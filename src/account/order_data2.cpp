@@ -66,8 +66,8 @@ bool book(form::Form& form, const form::PendingOrder& order, const std::string& 
       read_fields(form, order, buy ? "order_data2.buyupdate" : "order_data2.sellupdate");
   if (!fields) return false;
 
-  form.log("查询买单中...   窗口" + w + " 递交 " + base::int_text(order.quantity) + "股 价格 " +
-           base::num_text(order.price) + " 方向 " + order.direction + "  " + text);
+  form.record("查询买单中...   窗口" + w + " 递交 " + base::int_text(order.quantity) + "股 价格 " +
+              base::num_text(order.price) + " 方向 " + order.direction + "  " + text);
   ui.jijia_txt.setText(base::num_text(order.price));
   const long long net = fields->duokongnum + (buy ? order.quantity : -order.quantity);
   ui.duokongnum_txt.setText(base::int_text(net));

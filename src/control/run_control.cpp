@@ -3,6 +3,7 @@
 #include "fills/query_zhongjie.h"
 #include "form/market.h"
 #include "form/tick.h"
+#include "orders/doubt_sweep.h"
 #include "quotes/pankou_zhongjie.h"
 #include "trading/trade1.h"
 #include "views/show_zhongjie.h"
@@ -37,7 +38,9 @@ void myForm::autotrade_click(const std::string& shown) {
   // the fill watcher books or cancels it before the new run trades. Dropping it would leave it
   // standing where nothing watches it.
   // An order an earlier run or another program left standing would make its fills look like
-  // ours: the run's first order follows a sweep of the code's orders.
+  // ours: the run's first order follows a sweep of the code's orders. An order kept pending
+  // because the list did not show it goes to that sweep: the trader has checked the list.
+  orders::hand_unlisted_to_sweep(*this);
   form::Tick::in_doubt.raise(code.get(), platform.clock().now());
   form::Tick::zidongjiaoyi = true;
   ui.autotrade_btn.setText("自动中...");

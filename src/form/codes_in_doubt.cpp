@@ -5,34 +5,20 @@
 namespace form {
 
 std::uint64_t CodesInDoubt::raise(const std::string& code, double sweep_from,
-                                  std::optional<PendingOrder> order) {
-  const std::uint64_t id = next_id_++;
-  doubts_.update([&](std::map<std::string, Doubt>& doubts) {
-    Doubt& doubt = doubts[code];
-    const bool fresh = doubt.id == 0;
-    doubt.id = id;
+                                  std::optional<PendingOrder> order, double listing_until) {
+  return doubts_.put(code, [&](Doubt& doubt, bool fresh) {
     doubt.sweep_from = fresh ? sweep_from : std::max(doubt.sweep_from, sweep_from);
     if (order) doubt.order = std::move(order);
+    doubt.listing_until = std::max(doubt.listing_until, listing_until);
   });
-  return id;
 }
 
-std::optional<Doubt> CodesInDoubt::of(const std::string& code) const {
-  const auto doubts = doubts_.get();
-  const auto it = doubts.find(code);
-  if (it == doubts.end()) return std::nullopt;
-  return it->second;
-}
+std::optional<Doubt> CodesInDoubt::of(const std::string& code) const { return doubts_.of(code); }
 
 bool CodesInDoubt::clear_if(const std::string& code, std::uint64_t id) {
-  return doubts_.update([&](std::map<std::string, Doubt>& doubts) {
-    const auto it = doubts.find(code);
-    if (it == doubts.end() || it->second.id != id) return false;
-    doubts.erase(it);
-    return true;
-  });
+  return doubts_.take_out(code, id);
 }
 
-void CodesInDoubt::clear() { doubts_.set({}); }
+void CodesInDoubt::clear() { doubts_.clear(); }
 
 }  // namespace form

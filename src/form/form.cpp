@@ -13,10 +13,12 @@ Form::~Form() = default;
 void Form::stop_quotes_and_trading() {
   ui.shuaxinxianjia.setText("刷新现价");
   Tick::xianjia_kaiguan = false;
-  if (ui.autotrade_btn.text() == "自动中...") {
-    Tick::zidongjiaoyi = false;
-    ui.autotrade_btn.setText("自动交易");
-  }
+  stop_trading();
+}
+
+void Form::stop_trading() {
+  Tick::zidongjiaoyi = false;
+  if (ui.autotrade_btn.text() == "自动中...") ui.autotrade_btn.setText("自动交易");
 }
 
 void Form::log(const std::string& line) {
@@ -26,6 +28,8 @@ void Form::log(const std::string& line) {
     ui.messbox.append(line);
   }
 }
+
+void Form::record(const std::string& line) { loops.log_unlimited(line); }
 
 void Form::allstop() {
   stop_quotes_and_trading();

@@ -43,6 +43,10 @@ class Form {
   // Appends one line to the log `messbox`; while this thread is inside a LimitedLines scope,
   // under the loop frame's limit (the same line at most once per 10 s).
   void log(const std::string& line);
+  // Appends a line that records what the program did to an order (entered, failed, cancelled,
+  // filled, booked) to the log, in any scope: the log is the trader's record of the orders, so
+  // no such line is ever held back as a repeat.
+  void record(const std::string& line);
 
   // Stops every loop: each finishes the pass it is in and ends at the top of the next. Waits
   // for nothing, logs nothing, leaves the pending order alone.
@@ -50,6 +54,9 @@ class Form {
   // The part of allstop that a price loop without quotes runs: no quotes, so no automatic
   // trading. The fill watcher goes on watching the pending order.
   void stop_quotes_and_trading();
+  // Automatic trading alone stops: its flag cleared, and "自动交易" back on its button when it
+  // showed "自动中...". The price loop and the fill watcher go on.
+  void stop_trading();
 
   // Handlers of the window that other subsystems call.
   virtual void quanshang_Changed() = 0;

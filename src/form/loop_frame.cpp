@@ -72,7 +72,11 @@ bool LoopFrame::failed(LoopKind kind, std::uint64_t generation, const std::strin
   return false;
 }
 
-void LoopFrame::log_limited(const std::string& line) {
+void LoopFrame::log_limited(const std::string& line) { write(line, true); }
+
+void LoopFrame::log_unlimited(const std::string& line) { write(line, false); }
+
+void LoopFrame::write(const std::string& line, bool limited) {
   const double now = form_.platform.clock().now();
   {
     std::lock_guard lock(lines_mutex_);
@@ -81,7 +85,7 @@ void LoopFrame::log_limited(const std::string& line) {
       return entry.first != line && now - entry.second >= kSameLineInterval;
     });
     const auto [it, fresh] = last_written_.try_emplace(line, now);
-    if (!fresh && now - it->second < kSameLineInterval) return;
+    if (limited && !fresh && now - it->second < kSameLineInterval) return;
     it->second = now;
   }
   form_.ui.messbox.append(line);

@@ -49,6 +49,10 @@ class LoopFrame {
   // Writes the line unless the same line was written less than 10 s ago: a worker that meets
   // the same bad field on every pass does not flood the log.
   void log_limited(const std::string& line);
+  // Writes the line whatever was written before, and counts it as written for the limit: a line
+  // that records an action is always written, and the same line repeated on later passes is
+  // then held back.
+  void log_unlimited(const std::string& line);
 
   // True while a thread of that kind has not returned yet.
   bool running(LoopKind kind) const;
@@ -66,6 +70,8 @@ class LoopFrame {
   static std::size_t index(LoopKind kind) { return static_cast<std::size_t>(kind); }
   // A failed pass: the line, then the stop of the kinds that stop.
   bool failed(LoopKind kind, std::uint64_t generation, const std::string* line);
+  // Writes the line unless `limited` and the same line was written less than 10 s ago.
+  void write(const std::string& line, bool limited);
 
   Form& form_;
   mutable std::mutex mutex_;

@@ -2,9 +2,15 @@
 
 namespace form {
 
-std::uint64_t PendingOrderSlot::publish(PendingOrder order) { return store(std::move(order)); }
+std::uint64_t PendingOrderSlot::publish(PendingOrder order) {
+  order.proved = true;
+  return store(std::move(order));
+}
 
-std::uint64_t PendingOrderSlot::keep_tracked(PendingOrder order) { return store(std::move(order)); }
+std::uint64_t PendingOrderSlot::keep_tracked(PendingOrder order) {
+  order.proved = false;
+  return store(std::move(order));
+}
 
 std::uint64_t PendingOrderSlot::hand_back_unbooked(PendingOrder order) {
   return store(std::move(order));
@@ -17,6 +23,14 @@ bool PendingOrderSlot::release_gone(std::uint64_t id) { return take_out(id); }
 bool PendingOrderSlot::release_other_code(std::uint64_t id) { return take_out(id); }
 
 bool PendingOrderSlot::release_cancelled(std::uint64_t id) { return take_out(id); }
+
+bool PendingOrderSlot::release_to_sweep(std::uint64_t id) { return take_out(id); }
+
+bool PendingOrderSlot::mark_unlisted(std::uint64_t id) { return mark(id, &PendingOrder::unlisted); }
+
+bool PendingOrderSlot::mark_timeout_cancelled(std::uint64_t id) {
+  return mark(id, &PendingOrder::timeout_cancelled);
+}
 
 std::optional<PendingOrder> PendingOrderSlot::snapshot() const { return slot_.get(); }
 
@@ -33,6 +47,14 @@ bool PendingOrderSlot::take_out(std::uint64_t id) {
   return slot_.update([id](std::optional<PendingOrder>& order) {
     if (!order || order->id != id) return false;
     order.reset();
+    return true;
+  });
+}
+
+bool PendingOrderSlot::mark(std::uint64_t id, bool PendingOrder::*flag) {
+  return slot_.update([id, flag](std::optional<PendingOrder>& order) {
+    if (!order || order->id != id || (*order).*flag) return false;
+    (*order).*flag = true;
     return true;
   });
 }

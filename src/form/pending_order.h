@@ -21,6 +21,13 @@ struct PendingOrder {
   std::string direction;  // "B" or "S"
   double submit_time = 0.0;
   long long total_before = 0;
+  // The client took it: its submission was proved, not merely left unexplained.
+  bool proved = false;
+  // The client's list was read without a row of it while its total did not show it filled:
+  // said once.
+  bool unlisted = false;
+  // Its timeout cancel has run once: a cancel tried again is no news to the trader.
+  bool timeout_cancelled = false;
 };
 
 // The slot of the pending order, with every way a record enters or leaves it named after why.
@@ -48,6 +55,17 @@ class PendingOrderSlot {
   bool release_other_code(std::uint64_t id);
   // The user cancelled the code's orders by hand.
   bool release_cancelled(std::uint64_t id);
+  // Its list did not show it (marked unlisted), and the trader, told to check the list, started
+  // automatic trading again: the sweep of its code takes it over.
+  bool release_to_sweep(std::uint64_t id);
+
+  // A cancel read the client's list whole and found no row of the proved order, while its total
+  // did not show it filled: the order stays, marked. True only the first time, so the caller says
+  // it once; false as well when the slot no longer holds the record.
+  bool mark_unlisted(std::uint64_t id);
+  // Its timeout cancel runs: true only the first time, so the cancel is recorded once and its
+  // tries on later passes go under the limit of repeated lines.
+  bool mark_timeout_cancelled(std::uint64_t id);
 
   std::optional<PendingOrder> snapshot() const;
   bool empty() const { return !snapshot().has_value(); }
@@ -57,6 +75,8 @@ class PendingOrderSlot {
  private:
   std::uint64_t store(PendingOrder order);
   bool take_out(std::uint64_t id);
+  // Sets the flag of the record with that id; true only when it was not set yet.
+  bool mark(std::uint64_t id, bool PendingOrder::*flag);
 
   Guarded<std::optional<PendingOrder>> slot_;
   std::atomic<std::uint64_t> next_id_{1};

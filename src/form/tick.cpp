@@ -8,6 +8,7 @@ std::atomic<bool> Tick::zidongjiaoyi{false};
 std::atomic<bool> Tick::querychengjiao_kaiguan{false};
 PendingOrderSlot Tick::zongorder;
 CodesInDoubt Tick::in_doubt;
+LateListings Tick::late_listings;
 std::atomic<double> Tick::duoyifen_s1{0.0};
 std::atomic<double> Tick::duoyifen_b1{0.0};
 std::atomic<double> Tick::xianjia{0.0};
@@ -23,6 +24,7 @@ void Tick::reset() {
   querychengjiao_kaiguan = false;
   zongorder.clear();
   in_doubt.clear();
+  late_listings.clear();
   duoyifen_s1 = 0.0;
   duoyifen_b1 = 0.0;
   xianjia = 0.0;

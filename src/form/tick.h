@@ -7,6 +7,7 @@
 
 #include "form/codes_in_doubt.h"
 #include "form/guarded.h"
+#include "form/late_listings.h"
 #include "form/pending_order.h"
 
 namespace form {
@@ -21,6 +22,7 @@ struct Tick {
   static std::atomic<bool> querychengjiao_kaiguan;
   static PendingOrderSlot zongorder;
   static CodesInDoubt in_doubt;
+  static LateListings late_listings;
   static std::atomic<double> duoyifen_s1;
   static std::atomic<double> duoyifen_b1;
   static std::atomic<double> xianjia;

@@ -22,8 +22,10 @@ enum class AfterCancel {
 };
 
 // Reads the order's total again and, unless it shows the whole fill, the client's list
-// `list`. A fill of the whole is booked with `text`. `standing` and `unread` mean the order
-// must stay tracked: released, it could stand or have filled where nothing watches it.
+// `list`. A fill of the whole is booked with `text`. `standing`, `unread` and `list_unread` mean
+// the order must stay tracked: released, it could stand or have filled where nothing watches
+// it. `gone` is gone only after a cancel that clicked a row of the code: else the order was never
+// seen in the list, and may stand where its row was misread.
 AfterCancel settle_after_cancel(form::Form& form, const form::PendingOrder& order,
                                 const std::string& text, platform::Handle list);
 

@@ -5,9 +5,28 @@
 #include "form/market.h"
 #include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
+#include "orders/doubt_sweep.h"
 #include "orders/order_record.h"
 
 namespace orders {
+
+namespace {
+
+// The client took the order, yet its list, read whole, shows no row of it and the cancel clicked
+// none, while its total does not show it filled: the program and the client disagree (a row misread
+// as empty or as another code, a point table's order row slightly off, or an order cancelled
+// outside the program). Released as gone, it could stand where nothing watches it while the
+// grid enters the next. It stays pending, so the watcher and its cancel go on looking for it;
+// its code is in doubt; automatic trading stops, and the trader is told once.
+void keep_unlisted(form::Form& form, const form::PendingOrder& order) {
+  if (!form::Tick::zongorder.mark_unlisted(order.id)) return;
+  form::Tick::in_doubt.raise(order.code, form.platform.clock().now());
+  form.stop_trading();
+  form.record("窗口" + form::Tick::chuangkou.get() + " " + order.code +
+              "未成交的委托在委托列表中找不到,停止自动交易,请核对委托框坐标");
+}
+
+}  // namespace
 
 void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder& order, double t1,
                                      const std::string& morenshijian, double dengdai) {
@@ -35,26 +54,38 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
   // the next one could pass for a fill of this one. No id: the row cancels release nothing.
   constexpr std::uint64_t kHoldPending = 0;
   const bool second = form::served_by_huasheng(market);
-  if (second) {
-    chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, code, market, line,
-                                           kHoldPending);
+  const auto clicked = second ? chedan_data2().chaoshichedan_huasheng3(
+                                    form, form.order_huasheng, code, market, line, kHoldPending)
+                              : chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code,
+                                                                  market, line, kHoldPending);
+  // The first cancel of the order is news; its tries on later passes repeat on each pass.
+  if (form::Tick::zongorder.mark_timeout_cancelled(order.id)) {
+    form.record(line);
   } else {
-    chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code, market, line, kHoldPending);
+    form.log(line);
   }
-  form.log(line);
   clock.sleep(0.8);
   // A cancel that did not take (a client that did not answer its clicks) leaves the order
   // standing, and a total that cannot be read hides a fill that landed before the cancel: the
   // order stays pending, and the watcher's next pass judges it again. Released, it would stand
   // or have filled where nothing watches it, beside the next order.
   const platform::Handle list = second ? form.order_huasheng.load() : form.weituo_biaoge.load();
-  const char* why = why_still_tracked(settle_after_cancel(form, order, "撤单前已经全部成交", list));
-  if (!why) {
-    form::Tick::zongorder.release_gone(order.id);
+  const AfterCancel after = settle_after_cancel(form, order, "撤单前已经全部成交", list);
+  const bool clicked_a_row = clicked && *clicked > 0;
+  if (after == AfterCancel::gone && !clicked_a_row && order.proved) {
+    keep_unlisted(form, order);
     return;
   }
-  form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,窗口" + form::Tick::chuangkou.get() + " " +
-                         code + why + ",继续跟踪");
+  const char* why = why_still_tracked(after);
+  if (why) {
+    form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,窗口" + form::Tick::chuangkou.get() +
+                           " " + code + why + ",继续跟踪");
+    return;
+  }
+  // An order whose submission was never proved may yet be listed late: its code is swept again.
+  if (form::Tick::zongorder.release_gone(order.id) && !order.proved) {
+    doubt_failed_order(code, clock.now(), order.submit_time, order);
+  }
 }
 
 void chedan_data1::clickcode_dijiaoshibai2(form::Form& form, platform::Handle jubin,

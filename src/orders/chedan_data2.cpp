@@ -18,18 +18,21 @@ namespace {
 
 const std::vector<int> kHuashengCancelOffset{343, 12};
 
-// After the rows of a cancel that holds the pending record `held` (0: none): the record is
-// released when the whole list was read, else it stays with one line. Released while it may
-// still stand unseen, the order would stand where nothing watches it.
-void release_if_read(form::Form& form, const std::string& code, std::uint64_t held,
-                     bool every_row_read) {
+// After the rows of a cancel that holds the pending record `held` (0: none), given how many rows
+// of the code it clicked (nothing: the list was not read whole). The record is released only
+// when the cancel clicked a row of its code; else it stays with one line. Released while it may
+// still stand unseen (a list not read, or one read without its row while the order stands where
+// the row was misread), the order would stand where nothing watches it; and an order that filled
+// meanwhile shows no row either, and is booked by the fill watcher only while it stays pending.
+void release_if_clicked(form::Form& form, const std::string& code, std::uint64_t held,
+                        const std::optional<std::size_t>& clicked) {
   if (held == 0) return;
-  if (every_row_read) {
+  if (clicked && *clicked > 0) {
     form::Tick::zongorder.release_cancelled(held);
-  } else {
-    form.log("chedan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
-             "委托列表读不出,挂单继续跟踪");
+    return;
   }
+  form.log("chedan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
+           (clicked ? "委托列表中找不到委托" : "委托列表读不出") + ",挂单继续跟踪");
 }
 
 // The code's rows in the order list of the market's client, with the offset from a code cell
@@ -81,28 +84,44 @@ std::optional<capture::RowSearch> cancel_listed(form::Form& form, platform::Hand
   return std::move(rows->search);
 }
 
-bool every_row_read(const std::optional<capture::RowSearch>& search) {
-  return search && search->every_row_read;
+// How many rows a search found; nothing when it did not read every row (or had no geometry).
+std::optional<std::size_t> rows_found(const std::optional<capture::RowSearch>& search) {
+  if (!search || !search->every_row_read) return std::nullopt;
+  return search->rows.size();
 }
 
-// The HK/US row clicks and their line; whether every row searched was read.
-bool huasheng_rows(form::Form& form, platform::Handle jubin, const std::string& code,
-                   const std::string& quanshang, const std::string& info) {
-  const bool read =
-      every_row_read(cancel_listed(form, jubin, code, quanshang, base::text_length(info) == 3));
+// How many rows a cancel that found them clicked: the topmost stays with `keep_first`.
+std::optional<std::size_t> rows_clicked(const std::optional<capture::RowSearch>& search,
+                                        bool keep_first) {
+  auto found = rows_found(search);
+  if (found && keep_first && *found > 0) --*found;
+  return found;
+}
+
+// The HK/US row clicks and their line: the rows clicked, nothing when a row was not read.
+std::optional<std::size_t> huasheng_rows(form::Form& form, platform::Handle jubin,
+                                         const std::string& code, const std::string& quanshang,
+                                         const std::string& info) {
+  const bool keep_first = base::text_length(info) == 3;
+  const auto clicked =
+      rows_clicked(cancel_listed(form, jubin, code, quanshang, keep_first), keep_first);
   form.log("chedan_data2.clickcodechedan2," + info);
-  return read;
+  return clicked;
 }
 
 }  // namespace
 
-void chedan_data2::clickcode_chedan_t(form::Form& form, platform::Handle jubin,
-                                      const std::string& code, const std::string& quanshang,
-                                      const std::string& info, std::uint64_t held) {
+std::optional<std::size_t> chedan_data2::clickcode_chedan_t(
+    form::Form& form, platform::Handle jubin, const std::string& code, const std::string& quanshang,
+    const std::string& info, std::uint64_t held) {
   // The A-share client's list tells nothing of a code of the HK/US client.
-  const bool read = !form::served_by_huasheng(quanshang) &&
-                    every_row_read(cancel_listed(form, jubin, code, quanshang, info == "留一手"));
-  release_if_read(form, code, held, read);
+  const bool keep_first = info == "留一手";
+  const auto clicked =
+      form::served_by_huasheng(quanshang)
+          ? std::nullopt
+          : rows_clicked(cancel_listed(form, jubin, code, quanshang, keep_first), keep_first);
+  release_if_clicked(form, code, held, clicked);
+  return clicked;
 }
 
 std::optional<std::size_t> chedan_data2::standing_rows(form::Form& form, platform::Handle jubin,
@@ -110,16 +129,14 @@ std::optional<std::size_t> chedan_data2::standing_rows(form::Form& form, platfor
                                                        const std::string& quanshang) {
   std::lock_guard input(drivers::client_input_lock());
   const auto rows = listed_rows(form, jubin, code, quanshang);
-  if (!rows || !rows->search.every_row_read) return std::nullopt;
-  return rows->search.rows.size();
+  if (!rows) return std::nullopt;
+  return rows_found(rows->search);
 }
 
 std::optional<std::size_t> chedan_data2::cancel_rows(form::Form& form, platform::Handle jubin,
                                                      const std::string& code,
                                                      const std::string& quanshang) {
-  const auto search = cancel_listed(form, jubin, code, quanshang, false);
-  if (!every_row_read(search)) return std::nullopt;
-  return search->rows.size();
+  return rows_found(cancel_listed(form, jubin, code, quanshang, false));
 }
 
 void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle jubin,
@@ -130,13 +147,15 @@ void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle j
   form.ui.querychengjiao_btn.setText("查询成交");
   form::Tick::zidongjiaoyi = false;
   form.ui.autotrade_btn.setText("自动交易");
-  release_if_read(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
+  release_if_clicked(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
 }
 
-void chedan_data2::chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin,
-                                           const std::string& code, const std::string& quanshang,
-                                           const std::string& info, std::uint64_t held) {
-  release_if_read(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
+std::optional<std::size_t> chedan_data2::chaoshichedan_huasheng3(
+    form::Form& form, platform::Handle jubin, const std::string& code, const std::string& quanshang,
+    const std::string& info, std::uint64_t held) {
+  const auto clicked = huasheng_rows(form, jubin, code, quanshang, info);
+  release_if_clicked(form, code, held, clicked);
+  return clicked;
 }
 
 void chedan_data2::click_pankou_chedan(form::Form& form, const std::string& fangxiang) {

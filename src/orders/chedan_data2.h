@@ -19,11 +19,14 @@ class chedan_data2 {
   // A-share: clicks the orders tab, reads the code cells of the order list's rows 0 to 3 (the
   // point table's row 2) and double-clicks every row that shows `code`, the lowest first,
   // 0.05 s apart; with `info` "留一手" the topmost stays. Geometry that cannot be built clicks
-  // no row (one log line). Then releases `held` if every row was read; a list not read keeps
-  // it pending, with one line, since the order may stand where the reading failed.
-  void clickcode_chedan_t(form::Form& form, platform::Handle jubin, const std::string& code,
-                          const std::string& quanshang, const std::string& info,
-                          std::uint64_t held);
+  // no row (one log line). Then releases `held` if it clicked a row of the code; a list not
+  // read, or read without a row of the code, keeps it pending with one line, since the order
+  // may stand where the reading failed or misread its row. Returns the rows clicked; nothing
+  // when the list was not read whole.
+  std::optional<std::size_t> clickcode_chedan_t(form::Form& form, platform::Handle jubin,
+                                                const std::string& code,
+                                                const std::string& quanshang,
+                                                const std::string& info, std::uint64_t held);
 
   // HK/US: stops automatic trading and the fill watcher (the price loop runs on), clicks every
   // row among the order panel's first five that shows `code`, the lowest first, 0.5 s apart
@@ -38,10 +41,12 @@ class chedan_data2 {
   // row that could not be read): the code may stand there unseen.
   std::optional<std::size_t> standing_rows(form::Form& form, platform::Handle jubin,
                                            const std::string& code, const std::string& quanshang);
-  // The same clicks without stopping any loop.
-  void chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
-                               const std::string& quanshang, const std::string& info,
-                               std::uint64_t held);
+  // The same clicks without stopping any loop; the rows clicked, nothing when the list was not
+  // read whole.
+  std::optional<std::size_t> chaoshichedan_huasheng3(form::Form& form, platform::Handle jubin,
+                                                     const std::string& code,
+                                                     const std::string& quanshang,
+                                                     const std::string& info, std::uint64_t held);
   // Cancels every row of `code` in the order list of the market's client, without stopping any
   // loop and holding the client input throughout: the number of rows it cancelled, nothing when
   // the list could not be read whole.

@@ -11,12 +11,19 @@
 
 namespace orders {
 
-bool sweep_doubt(form::Form& form, const std::string& code) {
-  const auto doubt = form::Tick::in_doubt.of(code);
-  if (!doubt) return true;
-  auto& clock = form.platform.clock();
-  if (clock.now() < doubt->sweep_from) return false;
+namespace {
 
+// What a sweep that read everything found of the failed order.
+struct Swept {
+  bool booked = false;    // it filled whole, and its fill was booked
+  account::Shares total;  // the code's total read after the cancels (an order given)
+};
+
+// Cancels the code's rows, reads the list again when it cancelled any, and for `order` reads the
+// total and books a whole fill. Nothing, with one line, when a list or the total could not be
+// read or a row stayed.
+std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
+                                const std::optional<form::PendingOrder>& order) {
   const form::LimitedLines limited;
   const std::string market = form.quanshang.get();
   const platform::Handle list =
@@ -25,31 +32,86 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
   const auto cancelled = chedan_data2().cancel_rows(form, list, code, market);
   if (!cancelled) {
     form.log(head + "委托列表读不出,暂不自动下单");
-    return false;
+    return std::nullopt;
   }
   if (*cancelled > 0) {
-    form.log(head + "撤销未跟踪的委托" + base::int_text(static_cast<long long>(*cancelled)) + "笔");
-    clock.sleep(kCancelTakes);
+    form.record(head + "撤销未跟踪的委托" + base::int_text(static_cast<long long>(*cancelled)) +
+                "笔");
+    form.platform.clock().sleep(kCancelTakes);
     const auto standing = chedan_data2().standing_rows(form, list, code, market);
     if (standing != std::size_t{0}) {
       form.log(head + (standing ? "撤单后委托还在" : "委托列表读不出") + ",暂不自动下单");
-      return false;
+      return std::nullopt;
     }
   }
-  if (doubt->order) {
-    switch (total_move(*doubt->order, account::query_zhongjie().query_dicang(form, market))) {
-      case TotalMove::unread:
-        form.log(head + "持仓读不出,暂不自动下单");
-        return false;
-      case TotalMove::filled:
-        book_fill(form, *doubt->order, "递交失败后已经全部成交");
-        break;
-      default:
-        break;
-    }
+  Swept swept;
+  if (!order) return swept;
+  swept.total = account::query_zhongjie().query_dicang(form, market);
+  switch (total_move(*order, swept.total)) {
+    case TotalMove::unread:
+      form.log(head + "持仓读不出,暂不自动下单");
+      return std::nullopt;
+    case TotalMove::filled:
+      book_fill(form, *order, "递交失败后已经全部成交");
+      swept.booked = true;
+      break;
+    default:
+      break;
   }
+  return swept;
+}
+
+// After a sweep that read everything: unless the failed order filled or its time to be listed
+// is up, the code is watched for its late listing, its fill told against the total just read.
+void watch_after(form::Form& form, const std::string& code, double until,
+                 std::optional<form::PendingOrder> order, const Swept& swept) {
+  if (swept.booked || form.platform.clock().now() >= until) return;
+  if (order) order->total_before = *swept.total;
+  form::Tick::late_listings.watch(code, until, std::move(order));
+}
+
+}  // namespace
+
+void doubt_failed_order(const std::string& code, double sweep_from, double submit_time,
+                        std::optional<form::PendingOrder> order) {
+  form::Tick::in_doubt.raise(code, sweep_from, std::move(order), submit_time + kListingWindow);
+}
+
+bool sweep_doubt(form::Form& form, const std::string& code) {
+  const auto doubt = form::Tick::in_doubt.of(code);
+  if (!doubt) return true;
+  if (form.platform.clock().now() < doubt->sweep_from) return false;
+  const auto swept = sweep_rows(form, code, doubt->order);
+  if (!swept) return false;
+  // Watched before the doubt goes, so the code is never left unwatched in between.
+  watch_after(form, code, doubt->listing_until, doubt->order, *swept);
   form::Tick::in_doubt.clear_if(code, doubt->id);
   return true;
+}
+
+bool sweep_late_listing(form::Form& form, const std::string& code) {
+  const auto watch = form::Tick::late_listings.of(code);
+  if (!watch) return true;
+  const auto swept = sweep_rows(form, code, watch->order);
+  if (!swept) {
+    form::Tick::in_doubt.raise(code, form.platform.clock().now(), watch->order, watch->until);
+    form::Tick::late_listings.end_if(code, watch->id);
+    return false;
+  }
+  watch_after(form, code, watch->until, watch->order, *swept);
+  form::Tick::late_listings.end_if(code, watch->id);
+  return true;
+}
+
+void hand_unlisted_to_sweep(form::Form& form) {
+  const auto order = form::Tick::zongorder.snapshot();
+  if (!order || !order->unlisted || !form::Tick::zongorder.release_to_sweep(order->id)) return;
+  doubt_failed_order(order->code, form.platform.clock().now(), order->submit_time, *order);
+}
+
+bool late_listing_due(form::Form& form, const std::string& code) {
+  const auto watch = form::Tick::late_listings.of(code);
+  return watch && form.platform.clock().now() >= watch->until;
 }
 
 }  // namespace orders

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "form/form.h"
 
 namespace orders {
+
+// How long after a failed submission its order may still be listed by the client: until then
+// the code is swept again before each automatic order of it, and once when the time is up.
+constexpr double kListingWindow = 120.0;
+
+// Puts the code of a submission that failed in doubt from `sweep_from`, and watches for its late
+// listing until kListingWindow after `submit_time`. `order` is the order to book when a sweep's
+// total shows it filled whole; nothing when no fill is to be booked.
+void doubt_failed_order(const std::string& code, double sweep_from, double submit_time,
+                        std::optional<form::PendingOrder> order);
 
 // The sweep that clears a code's doubt (form::CodesInDoubt) before its next automatic order.
 // From the doubt's time on, it cancels the code's rows in the order list of the market's
@@ -12,7 +23,25 @@ namespace orders {
 // order whose submission failed, it reads the code's total again and books the order when the
 // total shows it filled whole. A list or a total that cannot be read, or a row that stays,
 // keeps the doubt with one line, and the next call tries again. Its lines go under the loop
-// frame's limit. True when the code is not, or no longer, in doubt.
+// frame's limit, but for those that record a cancel or a booking. A failed order that is neither
+// listed nor filled leaves its code watched for a late listing (form::LateListings). True when
+// the code is not, or no longer, in doubt.
 bool sweep_doubt(form::Form& form, const std::string& code);
+
+// Right before an automatic order of the code, and once its watch has run out: while the code is
+// watched for a late listing, the same sweep. A list or total not read puts the code back in
+// doubt and ends the watch. True when an order of the code may be entered.
+bool sweep_late_listing(form::Form& form, const std::string& code);
+
+// At a start of automatic trading, whose code is in doubt from now on: an order kept pending
+// because the client's list did not show it is handed over to the sweep of its code. The trader
+// was told to check the list and started again; kept pending, the order would block the grid
+// for good when it never stood (a submission proved by chance, an order cancelled outside the
+// program). The sweep cancels it if it stands and books it if it filled, and its code is watched
+// for a late listing as after a failed submission.
+void hand_unlisted_to_sweep(form::Form& form);
+
+// Whether the code's watch for a late listing has run out, so its last sweep is due.
+bool late_listing_due(form::Form& form, const std::string& code);
 
 }  // namespace orders

@@ -41,8 +41,11 @@ TotalMove total_move(const form::PendingOrder& order, const account::Shares& aft
 
 bool book_whole(form::Form& form, const form::PendingOrder& order, const std::string& text) {
   const account::order_data2 booking;
-  return order.direction == "S" ? booking.sellupdate(form, order, text)
-                                : booking.buyupdate(form, order, text);
+  const bool booked = order.direction == "S" ? booking.sellupdate(form, order, text)
+                                             : booking.buyupdate(form, order, text);
+  // The total moved by this fill: a failed order listed late must not pass for it.
+  if (booked) form::Tick::late_listings.shift_total(order.code, order.direction, order.quantity);
+  return booked;
 }
 
 void book_fill(form::Form& form, const form::PendingOrder& order, const std::string& text) {

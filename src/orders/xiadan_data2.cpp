@@ -8,6 +8,7 @@
 #include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
 #include "orders/chedan_zhongjie.h"
+#include "orders/doubt_sweep.h"
 #include "orders/order_record.h"
 
 namespace orders {
@@ -45,13 +46,15 @@ void publish(form::Form& form, const std::string& daima, double jiage, long long
 // row: the code is in doubt until a sweep this long after the failure has read its rows.
 constexpr double kLateListing = 10.0;
 
-// The code of a submission that failed is in doubt (no automatic order until a sweep);
-// `order` is the order to book when the sweep's total shows it filled whole.
-void put_in_doubt(form::Form& form, const std::string& code,
+// The code of a submission that failed at `submit_time` is in doubt (no automatic order until a
+// sweep, and swept again while the order may still be listed late); `order` is the order to
+// book when a sweep's total shows it filled whole.
+void put_in_doubt(form::Form& form, const std::string& code, double submit_time,
                   std::optional<form::PendingOrder> order) {
-  form::Tick::in_doubt.raise(code, form.platform.clock().now() + kLateListing, std::move(order));
-  form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
-           "递交未确认,核对委托前不再自动下单");
+  doubt_failed_order(code, form.platform.clock().now() + kLateListing, submit_time,
+                     std::move(order));
+  form.record("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
+              "递交未确认,核对委托前不再自动下单");
 }
 
 // After a failed submission's cancels: a fill of the whole is booked; an order the client still
@@ -66,14 +69,14 @@ void settle_failed_submission(form::Form& form, const form::PendingOrder& order,
   if (after == AfterCancel::booked) return;
   const char* why = why_still_tracked(after);
   if (!why) {
-    put_in_doubt(form, order.code, order);
+    put_in_doubt(form, order.code, order.submit_time, order);
     return;
   }
-  form.log("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + why +
-           ",转为待成交跟踪");
+  form.record("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + why +
+              ",转为待成交跟踪");
   form::Tick::zongorder.keep_tracked(order);
   // The watcher books its fill; the sweep only looks for a late listing.
-  put_in_doubt(form, order.code, std::nullopt);
+  put_in_doubt(form, order.code, order.submit_time, std::nullopt);
 }
 
 // What differs between the two sides of the A-share check.
@@ -103,16 +106,16 @@ void static2(form::Form& form, const AShareSide& side, const std::string& daima,
   });
   if (proved) {
     publish(form, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu);
-    form.log(status + "  递交成功");
+    form.record(status + "  递交成功");
     return;
   }
-  form.log(status + "  递交失败");
+  form.record(status + "  递交失败");
   chedan_zhongjie().pankou_topbtn_chedan(form, fangxiang);
   auto order = order_record(form, daima, jiage, shuliang, fangxiang, dijiaoqian_zonggu);
   order.amount = dijiao_jiner;
   const TotalMove move = total_move(order, account::chicang_zhongjie().zonggu_vizezaz(form));
   if (move == TotalMove::filled) {
-    form.log(side.late_line);
+    form.record(side.late_line);
     book_fill(form, order, side.late_text);
     return;
   }
@@ -134,15 +137,15 @@ void static2_memory(form::Form& form, const MemorySide& lines, const std::string
                     const std::function<bool()>& attempt) {
   if (proved_within(form, 0.8, attempt)) {
     publish(form, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu);
-    form.log(lines.confirmed);
+    form.record(lines.confirmed);
     return;
   }
-  form.log(lines.not_confirmed);
+  form.record(lines.not_confirmed);
   chedan_zhongjie().pankou_topbtn_chedan(form, fangxiang);
-  form.log(lines.cancelled);
+  form.record(lines.cancelled);
   form.platform.clock().sleep(1.5);
   // Its record holds amounts, not shares: the sweep cancels what stands but books nothing.
-  put_in_doubt(form, daima, std::nullopt);
+  put_in_doubt(form, daima, form.platform.clock().now(), std::nullopt);
 }
 
 // After an HK/US order that was not proved: the code's rows are cancelled without stopping any
@@ -224,9 +227,10 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
     return after && *after != qiandongjie;
   });
   if (proved) publish(form, daima, jiage, shuliang, jiner, fangxiang, qian_zonggu);
-  form.log("xiadan_data2.buy_huasheng3,窗口" + w + " 前冻结" + num_text(qiandongjie) + ",后冻结" +
-           optional_text(after) + ",递交" + int_text(shuliang) + "股,价格:" + num_text(jiage) +
-           ",第" + int_text(form::Tick::n) + fangxiang + (proved ? "递交成功" : "递交失败"));
+  form.record("xiadan_data2.buy_huasheng3,窗口" + w + " 前冻结" + num_text(qiandongjie) +
+              ",后冻结" + optional_text(after) + ",递交" + int_text(shuliang) +
+              "股,价格:" + num_text(jiage) + ",第" + int_text(form::Tick::n) + fangxiang +
+              (proved ? "递交成功" : "递交失败"));
   if (proved) return;
   cancel_unproved_huasheng(form, order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu),
                            "买递交失败,撤单");
@@ -243,10 +247,10 @@ void xiadan_data2::sell_huasheng3(form::Form& form, const std::string& daima, do
     return after && qian_num - *after == shuliang && qian_num != *after;
   });
   if (proved) publish(form, daima, jiage, shuliang, jiner, fangxiang, qian_zonggu);
-  form.log("xiadan_data2.sell_huasheng3,窗口" + w + (proved ? "前可用" : " 前可用") +
-           int_text(qian_num) + ",后可用" + (after ? int_text(*after) : "读不出") + ",递交" +
-           int_text(shuliang) + "股,价格:" + num_text(jiage) + ",第" + int_text(form::Tick::n) +
-           "次" + fangxiang + (proved ? "递交成功" : "递交失败"));
+  form.record("xiadan_data2.sell_huasheng3,窗口" + w + (proved ? "前可用" : " 前可用") +
+              int_text(qian_num) + ",后可用" + (after ? int_text(*after) : "读不出") + ",递交" +
+              int_text(shuliang) + "股,价格:" + num_text(jiage) + ",第" + int_text(form::Tick::n) +
+              "次" + fangxiang + (proved ? "递交成功" : "递交失败"));
   if (proved) return;
   cancel_unproved_huasheng(form, order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu),
                            "卖递交失败,撤单");

@@ -28,13 +28,16 @@ bool inputs_hold(const form::Form& form, const form::GridPassResult& pass) {
 }
 
 // Whether the code's orders are all known: a code in doubt is swept first (a pass of its own),
-// and no order is entered while the sweep cannot clear it.
+// and no order is entered while the sweep cannot clear it. A code watched for a failed order's
+// late listing gets its last sweep once the watch has run out, whether or not the grid trades.
 bool no_doubt(form::Form& form, std::uint64_t run) {
   const std::string code = form.code.get();
-  if (!form::Tick::in_doubt.of(code)) return true;
+  const bool last_sweep = orders::late_listing_due(form, code);
+  if (!form::Tick::in_doubt.of(code) && !last_sweep) return true;
   bool cleared = false;
   form.loops.pass(LoopKind::trading, run, "trade1.sweep_doubt", [&] {
-    cleared = orders::sweep_doubt(form, code);
+    cleared =
+        orders::sweep_doubt(form, code) && (!last_sweep || orders::sweep_late_listing(form, code));
     return true;
   });
   return cleared;

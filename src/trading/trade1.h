@@ -12,8 +12,9 @@ namespace trading {
 class trade1 {
  public:
   // The body of the trading loop's run `run` in the form's loop frame. While the run may go on:
-  // with an order pending it only waits (0.5 s); with the code in doubt it sweeps the code's
-  // orders and waits (0.5 s) until a sweep clears it; otherwise it takes the last published grid
+  // with an order pending it only waits (0.5 s); with the code in doubt, or its watch for a
+  // failed order's late listing run out, it sweeps the code's orders and waits (0.5 s) until a
+  // sweep clears it; otherwise it takes the last published grid
   // pass and, when that pass shows a direction other than "无" and is current, runs one trading
   // pass on it, then waits 0.05 s. A pass that fails is skipped with one line (at most once per
   // 10 s) and the loop goes on.

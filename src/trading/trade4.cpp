@@ -5,6 +5,7 @@
 #include "drivers/input_run.h"
 #include "form/market.h"
 #include "form/tick.h"
+#include "orders/doubt_sweep.h"
 #include "orders/xiadan_zhongjie.h"
 #include "trading/field_tests.h"
 
@@ -30,8 +31,11 @@ void trade4::trade_buysell(form::Form& form, const std::string& quanshang, const
              "已换成" + code + ",不下单");
     return;
   }
-  // No other thread's input lands between the gate and the entry.
+  // No other thread's input lands between the sweep, the gate and the entry.
   std::lock_guard input(drivers::client_input_lock());
+  // A failed order of the code the client may still list late is looked for first; the gate
+  // then finds the decision stale if the sweep took long or booked a fill.
+  if (!orders::sweep_late_listing(form, code)) return;
   if (gate_ && !gate_->admits(fangxiang)) return;
   orders::xiadan_zhongjie entry;
   const bool second = form::served_by_huasheng(quanshang);

@@ -10,7 +10,9 @@ namespace trading {
 // The last step of an automatic order: re-checks the quote fields and the quantity field, picks
 // the price (the one given, or the direction's offset price while `yifen` is ticked) and has the
 // order entered, checked and published by the client that serves the market. Returns when the
-// submission check has ended. With an entry gate, the gate is asked right before the entry,
+// submission check has ended. While the code is watched for a failed order's late listing, its
+// rows are swept first, the client input held (a list not read enters nothing). With an entry
+// gate, the gate is asked right before the entry,
 // the client input held from then until the check has ended, and refuses an order decided on
 // a pass that is no longer current. Keeps no state; create one for each call.
 class trade4 {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "form/limited_lines.h"
 #include "form/tick.h"
 #include "support/test_form.h"
 
@@ -138,6 +139,25 @@ TEST_F(LoopFrameTest, TheSameLineAtMostOncePerTenSeconds) {
   EXPECT_EQ(log(), (std::vector<std::string>{"query_zhongjie.query_order_vizezaz,a",
                                              "query_zhongjie.query_order_vizezaz,b",
                                              "query_zhongjie.query_order_vizezaz,a"}));
+}
+
+// Inside a scope of limited lines a repeated reading or wait is written once per 10 s, but a
+// line that records what was done to an order is written each time: the log is the record of
+// the orders.
+TEST_F(LoopFrameTest, OrderLinesAreNeverHeldBackAsRepeats) {
+  const std::string cancel =
+      "查询订单中...   窗口1 递交 100股 价格 9.94 方向 B  超时5.0秒 未成交撤单";
+  const std::string wait = "chedan_data1.sellbuy_chaoshi_t,窗口1 600000撤单后委托还在,继续跟踪";
+  {
+    const form::LimitedLines limited;
+    for (int i = 0; i < 3; ++i) {
+      form.record(cancel);
+      form.log(wait);
+      form.platform.clock().sleep(3.0);
+    }
+  }
+  form.log(wait);
+  EXPECT_EQ(log(), (std::vector<std::string>{cancel, wait, cancel, cancel, wait}));
 }
 
 TEST_F(LoopFrameTest, WhatEscapesALoopBodyIsAFailedPassNotTheEndOfTheProgram) {

@@ -4,13 +4,16 @@
 // doubt.
 #include "orders/doubt_sweep.h"
 
+#include "orders/order_record.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
 
 namespace orders_test {
 namespace {
 
+using orders::late_listing_due;
 using orders::sweep_doubt;
+using orders::sweep_late_listing;
 using orders::xiadan_zhongjie;
 
 struct Client {
@@ -23,6 +26,10 @@ struct Client {
 
 void PrintTo(const Client& c, std::ostream* out) { *out << c.market; }
 
+std::string client_name(const ::testing::TestParamInfo<Client>& info) {
+  return std::string(info.param.market) == "A股" ? "AShares" : "HongKong";
+}
+
 const Client kAShares{"A股", "600000", 9.95, 300, 1000};
 const Client kHongKong{"港股", "00700", 299.8, 100, 1000};
 
@@ -30,7 +37,7 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
  protected:
   // Ten times real time: the 10 s before a sweep may clear the doubt are a whole second, which
   // no slow machine spends between the failure and the test's first sweep.
-  DoubtSweep() : OrdersTest(10.0) {}
+  explicit DoubtSweep(double clock_speed = 10.0) : OrdersTest(clock_speed) {}
 
   bool a_shares() const { return std::string(GetParam().market) == "A股"; }
   platform::sim::SimAccount& account() { return a_shares() ? vizezaz() : huasheng(); }
@@ -61,6 +68,31 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   }
   std::string line(const std::string& tail) const {
     return std::string("orders.sweep_doubt,窗口1 ") + GetParam().code + tail;
+  }
+  // The failed buy, then its doubt's sweep 10 s later, which finds nothing: the code is then
+  // watched for the buy's late listing.
+  void fail_and_sweep_nothing() {
+    const Client c = GetParam();
+    fail_a_buy();
+    form.platform.clock().sleep(10.0);
+    ASSERT_TRUE(sweep_doubt(form, c.code));
+    ASSERT_FALSE(form::Tick::in_doubt.of(c.code));
+    ASSERT_TRUE(form::Tick::late_listings.of(c.code));
+    ASSERT_TRUE(account().open_orders().empty());
+  }
+  // A buy of the grid's that fills whole and is booked, as the fill watcher books it.
+  void grid_buy_fills() {
+    const Client c = GetParam();
+    const auto id = account().place(c.code, Side::buy, c.price, c.quantity);
+    ASSERT_TRUE(id);
+    account().fill(*id, c.quantity);
+    form::PendingOrder own;
+    own.code = c.code;
+    own.price = c.price;
+    own.quantity = c.quantity;
+    own.direction = "B";
+    own.total_before = c.held;
+    ASSERT_TRUE(orders::book_whole(form, own, "全部成交"));
   }
 
   std::function<void(bool)> cover;
@@ -111,10 +143,88 @@ TEST_P(DoubtSweep, AListThatCannotBeReadKeepsTheCodeInDoubt) {
   EXPECT_TRUE(account().open_orders().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongKong),
-                         [](const auto& info) {
-                           return std::string(info.param.market) == "A股" ? "AShares" : "HongKong";
-                         });
+// The broker lists the failed order only after the doubt's sweep: the sweep right before the
+// grid's next order cancels it, and the order may go in.
+TEST_P(DoubtSweep, AnOrderListedAfterTheSweepIsCancelledBeforeTheNextOrder) {
+  const Client c = GetParam();
+  fail_and_sweep_nothing();
+  list_late();
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_TRUE(logged(line("撤销未跟踪的委托1笔")));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  // Still within its time: the next order is swept before as well.
+  EXPECT_TRUE(form::Tick::late_listings.of(c.code));
+}
+
+// The grid's own next order fills whole and is booked; the failed order listed after that and
+// cancelled is no fill of its own, though the total now stands its quantity above the failed
+// order's total before. One listed and filled later is booked, once.
+TEST_P(DoubtSweep, ALateListingIsToldApartFromTheGridsOwnFills) {
+  const Client c = GetParam();
+  const std::string one = std::to_string(c.quantity), two = std::to_string(2 * c.quantity);
+  fail_and_sweep_nothing();
+  grid_buy_fills();
+  ASSERT_EQ(form.ui.duokongnum_txt.text(), one);
+  list_late();
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), one);
+
+  account().fill(list_late(), c.quantity);
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), two);
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), two);
+}
+
+// A list that cannot be read before an order enters nothing and puts the code back in doubt;
+// the doubt's sweep, once the list reads, cancels what stands and watches on.
+TEST_P(DoubtSweep, AListNotReadBeforeAnOrderPutsTheCodeBackInDoubt) {
+  const Client c = GetParam();
+  fail_and_sweep_nothing();
+  list_late();
+  cover(true);
+  EXPECT_FALSE(sweep_late_listing(form, c.code));
+  EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_EQ(account().open_orders().size(), 1u);
+  cover(false);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  EXPECT_TRUE(form::Tick::late_listings.of(c.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongKong), client_name);
+
+// A hundred times real time: the two minutes of the watch are a second.
+class LateListingWindow : public DoubtSweep {
+ protected:
+  LateListingWindow() : DoubtSweep(100.0) {}
+};
+
+// The watch runs out two minutes after the failure: its last sweep is then due, whether or not
+// the grid enters an order, and cancels an order listed just before; then the code is no longer
+// watched.
+TEST_P(LateListingWindow, TheLastSweepFallsDueWhenTheWatchRunsOut) {
+  const Client c = GetParam();
+  fail_and_sweep_nothing();
+  EXPECT_FALSE(late_listing_due(form, c.code));
+  const auto watch = form::Tick::late_listings.of(c.code);
+  ASSERT_TRUE(watch);
+  form.platform.clock().sleep(watch->until - form.platform.clock().now());
+  EXPECT_TRUE(late_listing_due(form, c.code));
+  list_late();
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_FALSE(late_listing_due(form, c.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, LateListingWindow, ::testing::Values(kAShares, kHongKong),
+                         client_name);
 
 // A start of automatic trading puts the code in doubt at once: an order left standing by an
 // earlier run, or typed in the client by hand, is cancelled before the first automatic order;

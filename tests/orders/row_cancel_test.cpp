@@ -131,6 +131,27 @@ TEST_F(RowCancel, AUsersCancelOfACoveredListKeepsThePendingRecord) {
   }
 }
 
+// A user's cancel of the code's orders that finds no row of the code in a list it read (its rows
+// read blank or as another code) clicks nothing and keeps the pending record: the order may stand
+// where its row was misread, or have filled, which only the fill watcher books.
+TEST_F(RowCancel, AUsersCancelThatFindsNoRowKeepsThePendingRecord) {
+  const auto client = start_a_shares();
+  vizezaz().place("600000", Side::buy, 9.9, 100);
+  const auto held = form::Tick::zongorder.publish(pending("600000"));
+  for (const std::string shown : {"", "600001"}) {
+    client->set_order_codes_shown(shown);
+    chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, "600000", "A股", "只撤自身", held);
+    EXPECT_EQ(vizezaz().open_orders().size(), 1u) << shown;
+    ASSERT_TRUE(form::Tick::zongorder.snapshot()) << shown;
+    EXPECT_EQ(form::Tick::zongorder.snapshot()->id, held);
+  }
+  EXPECT_TRUE(logged("chedan_data2,窗口1 600000委托列表中找不到委托,挂单继续跟踪"));
+  client->set_order_codes_shown(std::nullopt);
+  chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, "600000", "A股", "只撤自身", held);
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+}
+
 TEST_F(RowCancel, HkRowsAreClickedFromTheBottomUpAndTheLoopsStop) {
   const auto client = start_huasheng();
   for (const auto* c : {"09988", "00700", "09988", "00700"}) {

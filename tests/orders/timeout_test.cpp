@@ -1,12 +1,14 @@
 // The timeout cancel: the order price's distance behind the market picks the time limit; at
 // the limit the code's rows are cancelled and the record the fill watcher handed in is
 // released, never a newer one.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
 
 #include "base/number_text.h"
+#include "form/limited_lines.h"
 #include "orders/chedan_zhongjie.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
@@ -73,7 +75,8 @@ struct ChoiceCase {
 };
 
 TEST_F(OrdersTest, TheDistanceBehindTheMarketPicksTheTimeout) {
-  // The client's holdings show that nothing filled, so each cancel releases its order.
+  // Each order stands in the client and nothing filled, so each cancel finds its row and
+  // releases it.
   start_a_shares();
   form.ui.bid1.setText("10.0");
   form.ui.ask1.setText("10.0");
@@ -95,9 +98,11 @@ TEST_F(OrdersTest, TheDistanceBehindTheMarketPicksTheTimeout) {
     form.ui.dang2.setText(c.dang2);
     form.ui.messbox.clear();
     const double t1 = form.platform.clock().now() - 1000;
+    const bool buy = std::string(c.direction) == "B";
+    vizezaz().place(c.code, buy ? Side::buy : Side::sell, c.price, 300);
     form::Tick::zongorder.publish(record(c.code, c.direction, c.price, t1));
     const auto order = form::Tick::zongorder.snapshot();
-    if (std::string(c.direction) == "B") {
+    if (buy) {
       chedan_zhongjie().buychaoshi_t(form, order, t1, c.dengdai);
     } else {
       chedan_zhongjie().sellchaoshi_t(form, order, t1, c.dengdai);
@@ -110,6 +115,7 @@ TEST_F(OrdersTest, TheDistanceBehindTheMarketPicksTheTimeout) {
 TEST_F(RealTimeOrders, NothingHappensBeforeTheLimit) {
   start_a_shares();
   form.ui.bid1.setText("10.0");
+  vizezaz().place("600000", Side::buy, 10.0, 300);
   const double now = form.platform.clock().now();
   form::Tick::zongorder.publish(record("600000", "B", 10.0, now - 19.9));
   chedan_zhongjie().buychaoshi_t(form, form::Tick::zongorder.snapshot(), now - 19.9, 0);
@@ -308,6 +314,35 @@ TEST_F(OrdersTest, AnExpiredOrderWithoutTheOrderListsGeometryStaysPending) {
   ASSERT_TRUE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
   EXPECT_TRUE(logged("chedan_data1.sellbuy_chaoshi_t,窗口1 600000撤单后委托列表读不出,继续跟踪"));
+}
+
+// Inside the fill watcher's limit of repeated lines, each order's timeout cancel is still
+// written, however alike two orders are; only its tries on later passes are held back.
+TEST_F(OrdersTest, EachOrdersTimeoutCancelIsRecordedItsRetriesAreNot) {
+  start_a_shares();
+  form.ui.bid1.setText("10.0");
+  const std::string cancel =
+      "查询订单中...   窗口1 递交 300股 价格 9.95 方向 B  超时40.0秒 未成交撤单";
+  const auto cancels = [&] {
+    const auto lines = log();
+    return std::count(lines.begin(), lines.end(), cancel);
+  };
+  const form::LimitedLines limited;
+  for (int i = 0; i < 2; ++i) {
+    orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+    const auto order = form::Tick::zongorder.snapshot();
+    ASSERT_TRUE(order);
+    chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+    EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  }
+  EXPECT_EQ(cancels(), 2);
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  sim.desktop().set_answering(false);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_EQ(cancels(), 3);
 }
 
 TEST_F(OrdersTest, AnExpiredHkOrderIsCancelledInTheOrderPanelWithoutStoppingLoops) {

@@ -110,6 +110,48 @@ TEST_F(TradingTest, RoutingChecksTheFieldsAndTheCodeTheOrderWasDecidedFor) {
   EXPECT_EQ(vizezaz().open_orders()[0].quantity, 1200);
 }
 
+// While the code is watched for a failed order's late listing, the order it stands beside is
+// cancelled right before the next order goes in; a list that cannot be read then enters
+// nothing and puts the code back in doubt. In both clients.
+TEST_F(TradingTest, AnOrderGoesInOnlyAfterTheSweepForALateListing) {
+  for (const std::string market : {"A股", "港股"}) {
+    SCOPED_TRACE(market);
+    form::Tick::reset();
+    form::Tick::chuangkou = "1";
+    form::Tick::xianjia_kaiguan = true;
+    const bool a_shares = market == "A股";
+    start_market(market);
+    auto& account = a_shares ? vizezaz() : huasheng();
+    const std::string code = form.code.get();
+    const double price = a_shares ? 9.9 : 299.8;
+    const auto late = account.place(code, Side::buy, price, 100);
+    ASSERT_TRUE(late);
+    const auto now = form.platform.clock().now();
+    form::Tick::late_listings.watch(code, now + 100, std::nullopt);
+    const auto cover = [&](bool on) {
+      if (a_shares) {
+        sim.vizezaz()->set_order_list_covered(on);
+      } else {
+        sim.huasheng()->set_order_list_covered(on);
+      }
+    };
+    cover(true);
+    trading::trade4().trade_buysell(form, market, code, 100, price, "B");
+    EXPECT_EQ(account.open_orders().size(), 1u);
+    EXPECT_TRUE(form::Tick::zongorder.empty());
+    EXPECT_TRUE(form::Tick::in_doubt.of(code));
+    cover(false);
+    form::Tick::in_doubt.clear();
+    form::Tick::late_listings.watch(code, now + 100, std::nullopt);
+    trading::trade4().trade_buysell(form, market, code, 100, price, "B");
+    const auto open = account.open_orders();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_NE(open[0].id, *late);
+    EXPECT_TRUE(form::Tick::zongorder.snapshot());
+    account.cancel_all();
+  }
+}
+
 struct FirstTradeCase {
   const char* name;
   int mode;  // index of gaokai_combox: 0 "幅度", 1 "价格"

@@ -24,6 +24,9 @@
 //                                        the client's holdings list (the codes still show)
 //   sim coverorders CLIENT on|off        a window of another program covers the client's
 //                                        order list: no capture of it can be made
+//   sim ordercodes CLIENT own|blank|CODE the code cells of the client's order list show the
+//                                        orders' own codes, blank cells, or CODE (rows that
+//                                        read wrong)
 //
 // The A-share account does not let shares bought today be sold before "sim nextday"; the
 // HK/US account does. A code whose last share is sold has no row in the holdings list.
@@ -137,6 +140,18 @@ void marks(Session& s, const std::vector<std::string>& args) {
   client->set_label_marks(args[0] == "on");
 }
 
+// Runs `act` on the client named `name`.
+template <typename Act>
+void on_client(Session& s, const std::string& name, Act act) {
+  if (name == "vizezaz" && s.sim.vizezaz()) {
+    act(*s.sim.vizezaz());
+  } else if (name == "huasheng" && s.sim.huasheng()) {
+    act(*s.sim.huasheng());
+  } else {
+    throw UsageError("no such client running: " + name);
+  }
+}
+
 // Runs `cover` on the client named by args[0] with the switch args[1].
 template <typename Cover>
 void switch_cover(Session& s, const std::vector<std::string>& args, const char* usage,
@@ -144,13 +159,7 @@ void switch_cover(Session& s, const std::vector<std::string>& args, const char* 
   need(args, 2, usage);
   if (args[1] != "on" && args[1] != "off") throw UsageError(usage);
   const bool on = args[1] == "on";
-  if (args[0] == "vizezaz" && s.sim.vizezaz()) {
-    cover(*s.sim.vizezaz(), on);
-  } else if (args[0] == "huasheng" && s.sim.huasheng()) {
-    cover(*s.sim.huasheng(), on);
-  } else {
-    throw UsageError("no such client running: " + args[0]);
-  }
+  on_client(s, args[0], [&](auto& client) { cover(client, on); });
 }
 
 void cover(Session& s, const std::vector<std::string>& args) {
@@ -163,11 +172,20 @@ void cover_orders(Session& s, const std::vector<std::string>& args) {
                [](auto& client, bool on) { client.set_order_list_covered(on); });
 }
 
+void order_codes(Session& s, const std::vector<std::string>& args) {
+  need(args, 2, "sim ordercodes CLIENT own|blank|CODE");
+  const std::optional<std::string> shown = args[1] == "own"     ? std::nullopt
+                                           : args[1] == "blank" ? std::optional<std::string>("")
+                                                                : args[1];
+  on_client(s, args[0], [&](auto& client) { client.set_order_codes_shown(shown); });
+}
+
 const bool registered =
     register_command("sim accept", accept) && register_command("sim fill", fill) &&
     register_command("sim cancel", cancel) && register_command("sim external", external) &&
     register_command("sim nextday", nextday) && register_command("sim marks", marks) &&
-    register_command("sim cover", cover) && register_command("sim coverorders", cover_orders);
+    register_command("sim cover", cover) && register_command("sim coverorders", cover_orders) &&
+    register_command("sim ordercodes", order_codes);
 
 }  // namespace
 

@@ -123,8 +123,10 @@ void Checks::accepted_late(std::uint64_t id, double now) {
 }
 
 // A late acceptance is the program's to track while the pending order is it (the same side and
-// price): the fill watcher then books it or cancels it at its timeout. Open for one timeout
-// period without that, the program has left it standing.
+// price): the fill watcher then books it or cancels it at its timeout; or while the code is in
+// doubt or watched for a late listing: a sweep cancels it or books it before the next order,
+// or when the watch runs out. Open for one timeout period without either, the program has left
+// it standing.
 void Checks::check_late(const Look& look) {
   for (auto it = late_.begin(); it != late_.end();) {
     const auto open = std::find_if(look.open.begin(), look.open.end(),
@@ -136,7 +138,7 @@ void Checks::check_late(const Look& look) {
     const bool watched =
         look.pending && look.pending->code == open->code && look.pending->price == open->price &&
         look.pending->direction == (open->side == platform::sim::Side::buy ? "B" : "S");
-    if (watched) it->second = look.now;
+    if (watched || look.in_doubt || look.watched_late) it->second = look.now;
     if (look.now - it->second > untracked_after_) {
       ++counts.untracked_late;
       findings.push_back(at(look.now) + "order " + std::to_string(it->first) +

@@ -26,6 +26,11 @@ struct Counts {
   long untracked_late = 0;
   // Orders part filled, then cancelled: the grid books whole fills only, by design.
   long partial_unbooked = 0;
+  // Timeout cancels that found no row of an order the client took in a list they read (rows
+  // read blank or as another code): the order kept pending, automatic trading stopped.
+  long unlisted_stops = 0;
+  // Rows of the code the sweeps of a code in doubt or watched for a late listing cancelled.
+  long rows_swept = 0;
   long decisions = 0;
   long orders = 0;
   long fills = 0;
@@ -38,6 +43,9 @@ struct Look {
   std::optional<form::PendingOrder> pending;   // what the pending slot holds
   // The code is in doubt: the sweep that clears it may still book a failed order's fill.
   bool in_doubt = false;
+  // The code is watched for a failed order's late listing: a sweep before the next order, or
+  // the last one when the watch runs out, cancels it.
+  bool watched_late = false;
   std::optional<long long> shown_net;  // duokongnum_txt, when it reads
   long long filled_net = 0;            // the code's fills in the account, signed
   long long total = 0, sellable = 0;   // the code's holding in the account

@@ -25,7 +25,7 @@ OrderFaults FaultDraw::order() {
   using A = OrderFaults::Accept;
   using F = OrderFaults::Filling;
   OrderFaults f;
-  f.accept = static_cast<A>(pick({64, 12, 10, 6, 8}));
+  f.accept = static_cast<A>(pick({58, 12, 10, 6, 8, 6}));
   f.filling = static_cast<F>(pick({55, 20, 17, 8}));
   auto& plan = f.plan;
   switch (f.accept) {
@@ -52,6 +52,13 @@ OrderFaults FaultDraw::order() {
       f.filling = F::none;
       f.name = "accept after the cancels";
       break;
+    case A::up_to_two_minutes:
+      // After the sweep of the code in doubt, while the grid goes on trading: only the sweeps
+      // before its next orders and the last one two minutes after the failure look for it.
+      plan.accept_after = uniform(12.0, 118.0);
+      f.filling = F::none;
+      f.name = "accept up to two minutes late";
+      break;
   }
   switch (f.filling) {
     case F::whole:
@@ -71,18 +78,21 @@ OrderFaults FaultDraw::order() {
       break;
   }
   f.list_cover = list_cover();
+  const char* reads = f.list_cover.reads == ListCover::Reads::blank        ? "rows blank"
+                      : f.list_cover.reads == ListCover::Reads::other_code ? "rows of another code"
+                                                                           : "unreadable";
   switch (f.list_cover.at) {
     case ListCover::At::none:
       break;
     case ListCover::At::check_cancels:
-      f.name += ", order list unreadable at the failed check's cancels";
+      f.name += std::string(", order list ") + reads + " at the failed check's cancels";
       break;
     case ListCover::At::later_sweep:
-      f.name += ", order list unreadable at a sweep after the failed check";
+      f.name += std::string(", order list ") + reads + " at a sweep after the failed check";
       break;
     case ListCover::At::timeout_cancel:
-      f.name +=
-          ", order list unreadable at timeout" + std::to_string(f.list_cover.timeout_field + 1);
+      f.name += std::string(", order list ") + reads + " at timeout" +
+                std::to_string(f.list_cover.timeout_field + 1);
       break;
   }
   // The broker carries out a cancel at once: one carried out later than the timeout cancel's
@@ -96,6 +106,7 @@ ListCover FaultDraw::list_cover() {
   using At = ListCover::At;
   ListCover c;
   c.at = static_cast<At>(pick({64, 12, 12, 12}));
+  if (c.at != At::none) c.reads = static_cast<ListCover::Reads>(pick({2, 1, 1}));
   switch (c.at) {
     case At::none:
       break;
@@ -141,7 +152,10 @@ WorldFault FaultDraw::world(bool web_quotes) {
       break;
     case K::order_list_unreadable:
       w.lasts = uniform(2.0, 12.0);
-      w.name = "order list unreadable";
+      w.reads = static_cast<ListCover::Reads>(pick({2, 1, 1}));
+      w.name = w.reads == ListCover::Reads::blank        ? "order list rows blank"
+               : w.reads == ListCover::Reads::other_code ? "order list rows of another code"
+                                                         : "order list unreadable";
       break;
     case K::outside_trade:
       w.side = pick({1, 1}) == 0 ? platform::sim::Side::buy : platform::sim::Side::sell;

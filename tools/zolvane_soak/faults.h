@@ -8,9 +8,12 @@
 
 namespace soak {
 
-// When a window of another program covers the client's order list during one order's life, so
-// that a capture of the list fails: where a cancel sweep reads it.
+// When the client's order list cannot be read right during one order's life: where a cancel
+// sweep reads it. A window of another program covers it (a capture of the list fails), or its
+// rows' code cells read blank or as another code (a highlighted or scrolled row, a point table's
+// order row slightly off): a list read whole that shows no row of the order.
 struct ListCover {
+  enum class Reads { nothing, blank, other_code };
   enum class At {
     none,
     check_cancels,   // from the line that says the submission failed
@@ -21,11 +24,12 @@ struct ListCover {
   double after = 0.0;     // seconds after the failure line (later sweep)
   int timeout_field = 0;  // 0, 1, 2: timeout1, timeout2, timeout3 (timeout cancel)
   double lasts = 0.0;
+  Reads reads = Reads::nothing;
 };
 
 // What the broker does with one order, drawn from the seed before the order is sent.
 struct OrderFaults {
-  enum class Accept { now, within_check, never, after_check, after_cancels };
+  enum class Accept { now, within_check, never, after_check, after_cancels, up_to_two_minutes };
   enum class Filling { whole, staged, none, partial_then_cancel };
   Accept accept = Accept::now;
   Filling filling = Filling::whole;
@@ -48,6 +52,7 @@ struct WorldFault {
   double lasts = 0.0;  // simulated seconds
   platform::sim::Side side = platform::sim::Side::buy;
   bool empty_answer = false;  // a quote error answers an empty body, else HTTP 500
+  ListCover::Reads reads = ListCover::Reads::nothing;  // how the order list reads wrong
   std::string name;
 };
 

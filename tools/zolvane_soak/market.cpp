@@ -90,8 +90,29 @@ void Market::cover_holdings(platform::sim::SimPlatform& sim, bool covered) const
   on_client(sim, [&](auto& client) { client.set_figures_covered(covered); });
 }
 
-void Market::cover_order_list(platform::sim::SimPlatform& sim, bool covered) const {
-  on_client(sim, [&](auto& client) { client.set_order_list_covered(covered); });
+void Market::fault_order_list(platform::sim::SimPlatform& sim, ListCover::Reads reads) const {
+  // A code the account never trades, of the market's form.
+  const std::string other = hong_kong_ ? "00701" : "600001";
+  on_client(sim, [&](auto& client) {
+    switch (reads) {
+      case ListCover::Reads::nothing:
+        client.set_order_list_covered(true);
+        break;
+      case ListCover::Reads::blank:
+        client.set_order_codes_shown("");
+        break;
+      case ListCover::Reads::other_code:
+        client.set_order_codes_shown(other);
+        break;
+    }
+  });
+}
+
+void Market::mend_order_list(platform::sim::SimPlatform& sim) const {
+  on_client(sim, [](auto& client) {
+    client.set_order_list_covered(false);
+    client.set_order_codes_shown(std::nullopt);
+  });
 }
 
 }  // namespace soak

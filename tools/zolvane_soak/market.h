@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/myform.h"
+#include "faults.h"
 #include "platform/sim/sim_platform.h"
 
 namespace soak {
@@ -41,9 +42,12 @@ class Market {
   // A-share client's are what its account shows.
   double buying_power(platform::sim::SimPlatform& sim, const control::myForm& form) const;
   long long sellable(platform::sim::SimPlatform& sim, const control::myForm& form) const;
-  // A window of another program over the client's holdings figures, or over its order list.
+  // A window of another program over the client's holdings figures.
   void cover_holdings(platform::sim::SimPlatform& sim, bool covered) const;
-  void cover_order_list(platform::sim::SimPlatform& sim, bool covered) const;
+  // The client's order list cannot be read right: covered, or its rows' codes read blank or as
+  // another code; until it is mended.
+  void fault_order_list(platform::sim::SimPlatform& sim, ListCover::Reads reads) const;
+  void mend_order_list(platform::sim::SimPlatform& sim) const;
 
  private:
   // Does `act` to the running client of the market, if one runs.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -173,9 +174,12 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
     trace_.line(at, std::string("sent ") + (order.side == Side::buy ? "B " : "S ") +
                         std::to_string(order.price) + " " + std::to_string(order.quantity) + " (" +
                         faults.name + ")");
-    if (faults.accept == OrderFaults::Accept::after_check ||
-        faults.accept == OrderFaults::Accept::after_cancels) {
-      late_sends_.insert(order.sent);
+    using Accept = OrderFaults::Accept;
+    if (faults.accept == Accept::after_check || faults.accept == Accept::after_cancels ||
+        faults.accept == Accept::up_to_two_minutes) {
+      // Taken 8 s or more after its send, an order is never in the account while its check
+      // runs: a check that proves it was misled (a max-buy figure moved by the bid's tick).
+      late_sends_[order.sent] = faults.accept == Accept::after_check;
     }
     armed_cover_.reset();
     if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
@@ -273,6 +277,7 @@ Look Soak::look(double now) {
   }
   look.pending = form::Tick::zongorder.snapshot();
   look.in_doubt = form::Tick::in_doubt.of(code_).has_value();
+  look.watched_late = form::Tick::late_listings.of(code_).has_value();
   look.shown_net = base::read_int(form_->ui.duokongnum_txt.text());
   look.total = account.total(code_);
   look.sellable = account.sellable(code_);
@@ -318,7 +323,7 @@ void Soak::world_faults(double now) {
       unreadable_until_ = now + fault.lasts;
       break;
     case K::order_list_unreadable:
-      cover_order_list(now, fault.lasts);
+      cover_order_list(now, fault.lasts, fault.reads);
       break;
     case K::client_hung:
       sim.desktop().set_answering(false);
@@ -333,13 +338,24 @@ void Soak::world_faults(double now) {
 }
 
 // The lines since the last look: whether the last order's submission was proved (its broker
-// took it in time, whatever its plan said) or failed.
+// took it in time, whatever its plan said) or failed; a stop for an order the list did not
+// show; the rows a sweep cancelled.
 void Soak::read_log(double now, const std::vector<std::string>& lines) {
   if (lines.size() < log_scanned_) log_scanned_ = 0;
   for (; log_scanned_ < lines.size(); ++log_scanned_) {
     const std::string& line = lines[log_scanned_];
-    if (line.find("递交成功") != std::string::npos) late_sends_.erase(sent_seen_);
+    const auto late = late_sends_.find(sent_seen_);
+    if (line.find("递交成功") != std::string::npos && late != late_sends_.end() && late->second) {
+      late_sends_.erase(late);
+    }
     if (line.find("递交失败") != std::string::npos && failed_at_ < 0) failed_at_ = now;
+    if (line.find("未成交的委托在委托列表中找不到,停止自动交易") != std::string::npos) {
+      ++checks_.counts.unlisted_stops;
+    }
+    const std::string swept = "撤销未跟踪的委托";
+    if (const auto at = line.find(swept); at != std::string::npos) {
+      checks_.counts.rows_swept += std::atol(line.c_str() + at + swept.size());
+    }
   }
 }
 
@@ -348,9 +364,9 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
 // sweep some seconds after that, or the timeout cancel.
 void Soak::order_list_faults(double now, const Look& seen) {
   if (list_covered_until_ >= 0 && now >= list_covered_until_) {
-    market_.cover_order_list(*sim_, false);
+    market_.mend_order_list(*sim_);
     list_covered_until_ = -1.0;
-    trace_.line(now, "order list uncovered");
+    trace_.line(now, "order list read right again");
   }
   if (!armed_cover_) return;
   const ListCover& cover = *armed_cover_;
@@ -362,25 +378,31 @@ void Soak::order_list_faults(double now, const Look& seen) {
       (cover.at == At::timeout_cancel && seen.pending &&
        now - seen.pending->submit_time >= timeout - 1.0);
   if (!due) return;
-  cover_order_list(now, cover.lasts);
+  cover_order_list(now, cover.lasts, cover.reads);
   armed_cover_.reset();
 }
 
-void Soak::cover_order_list(double now, double lasts) {
-  market_.cover_order_list(*sim_, true);
+void Soak::cover_order_list(double now, double lasts, ListCover::Reads reads) {
+  market_.fault_order_list(*sim_, reads);
   list_covered_until_ = std::max(list_covered_until_, now + lasts);
-  trace_.line(now, "order list covered for " + std::to_string(lasts) + " s");
+  const char* what = reads == ListCover::Reads::blank        ? "reads blank"
+                     : reads == ListCover::Reads::other_code ? "reads another code"
+                                                             : "covered";
+  trace_.line(now, std::string("order list ") + what + " for " + std::to_string(lasts) + " s");
 }
 
 // Only between orders: during one, a move by the order's quantity is a fill to the watcher (or,
-// while the code is in doubt after a failed submission, to the sweep that books it), which
-// nothing the program reads can tell apart. An order entry holds the client input from
-// the total it reads before the order to the end of its submission check, and publishes the
-// order before it lets go: holding the input while nothing is pending or open keeps the trade
-// out of every order's life.
+// while the code is in doubt or watched for a late listing after a failed submission, to the
+// sweep that books it), which nothing the program reads can tell apart. An order entry holds the
+// client input from the total it reads before the order to the end of its submission check, and
+// publishes the order before it lets go: holding the input while nothing is pending or open keeps
+// the trade out of every order's life.
 bool Soak::outside_trade(platform::sim::Side side) {
   std::unique_lock input(drivers::client_input_lock(), std::try_to_lock);
-  if (!input || !form::Tick::zongorder.empty() || form::Tick::in_doubt.of(code_)) return false;
+  if (!input || !form::Tick::zongorder.empty() || form::Tick::in_doubt.of(code_) ||
+      form::Tick::late_listings.of(code_)) {
+    return false;
+  }
   auto& account = market_.account(*sim_);
   for (const auto& order : account.open_orders()) {
     if (order.code == code_) return false;
@@ -391,9 +413,10 @@ bool Soak::outside_trade(platform::sim::Side side) {
 }
 
 // A failing quote stops the price loop and automatic trading with it; once quotes come again
-// the user starts automatic trading again.
+// the user starts automatic trading again. A stop for an order the client's list did not show
+// tells the user to check the list: the user starts again once it shows the orders right.
 void Soak::keep_trading(double now) {
-  if (quote_error_until_ >= 0) return;
+  if (quote_error_until_ >= 0 || list_covered_until_ >= 0) return;
   if (form_->ui.autotrade_btn.text() != "自动交易") return;
   if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
   restart_clicked_at_ = now;
@@ -414,6 +437,9 @@ int Soak::report(double real_seconds, bool finished) {
   out << "accepted after the failed submission's cancels " << c.accepted_after_cancels
       << ", of them left standing untracked " << c.untracked_late
       << " (each cancelled by the soak once it had stood one timeout period)\n";
+  out << "orders the list did not show, kept pending while automatic trading stopped "
+      << c.unlisted_stops << "\nrows of the code cancelled by the sweeps for late listings "
+      << c.rows_swept << "\n";
   out << "parts filled then cancelled " << c.partial_unbooked
       << " (not booked: the grid books whole fills)\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";

@@ -52,7 +52,7 @@ class Soak {
   void world_faults(double now);
   void read_log(double now, const std::vector<std::string>& lines);
   void order_list_faults(double now, const Look& seen);
-  void cover_order_list(double now, double lasts);
+  void cover_order_list(double now, double lasts, ListCover::Reads reads);
   bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
   Look look(double now);
@@ -74,8 +74,9 @@ class Soak {
   std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
   // Sends the broker takes only after their submission check gave up (by their place in
-  // `sent()`, from 1): one the check proved after all is dropped.
-  std::set<std::size_t> late_sends_;
+  // `sent()`, from 1), each with whether a check may yet have seen it taken in time: one such
+  // that the check proved after all is dropped.
+  std::map<std::size_t, bool> late_sends_;
   double started_at_ = 0.0;
   double next_world_at_ = 0.0;
   double quote_error_until_ = -1.0;

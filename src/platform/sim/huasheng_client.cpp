@@ -116,6 +116,11 @@ void HuashengClient::set_order_list_covered(bool covered) {
   order_list_covered_ = covered;
 }
 
+void HuashengClient::set_order_codes_shown(std::optional<std::string> shown) {
+  std::lock_guard lock(mutex_);
+  order_codes_shown_ = std::move(shown);
+}
+
 TextField* HuashengClient::focused(Trade& t) {
   switch (t.focus) {
     case Focus::code:
@@ -303,7 +308,7 @@ std::vector<TextRun> HuashengClient::order_rows() const {
   for (int r = 0; r < static_cast<int>(orders.size()) && r < kRowsShown; ++r) {
     const OpenOrder& o = orders[static_cast<std::size_t>(r)];
     const Rect cell = code_cell(r);
-    runs.push_back(run_in(cell, o.code));
+    runs.push_back(run_in(cell, order_codes_shown_.value_or(o.code)));
     runs.push_back(run_in({60, cell.y1, 300, cell.y2},
                           std::string(o.side == Side::buy ? "BUY " : "SELL ") +
                               price_text(o.price) + " " + std::to_string(o.quantity)));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   // A window of another program covers the order panel: a capture of it fails, whatever it
   // shows.
   void set_order_list_covered(bool covered);
+  // The order panel's code cells show `shown` in place of each order's code (an empty text: a
+  // blank cell), as rows highlighted, scrolled or read at a slightly wrong place do; nothing:
+  // the orders' own codes.
+  void set_order_codes_shown(std::optional<std::string> shown);
   void close();
 
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
@@ -116,6 +121,7 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   } conditional_;
   bool figures_covered_ = false;
   bool order_list_covered_ = false;
+  std::optional<std::string> order_codes_shown_;
 };
 
 }  // namespace platform::sim

@@ -315,6 +315,11 @@ void VizezazClient::set_order_list_covered(bool covered) {
   order_list_covered_ = covered;
 }
 
+void VizezazClient::set_order_codes_shown(std::optional<std::string> shown) {
+  std::lock_guard lock(mutex_);
+  order_codes_shown_ = std::move(shown);
+}
+
 std::optional<std::string> VizezazClient::shown_text(const Place& place) const {
   if (const TextField* f = field(place)) return f->text();
   const auto figure = label_figure(place);
@@ -376,7 +381,7 @@ std::vector<TextRun> VizezazClient::list_rows(Role list) const {
     for (int r = 0; r < static_cast<int>(orders.size()) && r < kRowsShown; ++r) {
       const OpenOrder& o = orders[static_cast<std::size_t>(r)];
       const Rect cell = layout_.orders.code_cell_of(r);
-      runs.push_back(run_in(cell, o.code));
+      runs.push_back(run_in(cell, order_codes_shown_.value_or(o.code)));
       const std::string rest = std::string(side_text(o.side)) + "  " + price_text(o.price) + "  " +
                                std::to_string(o.quantity);
       runs.push_back(run_in({cell.x2 + 12, cell.y1, cell.x2 + 400, cell.y2}, rest));

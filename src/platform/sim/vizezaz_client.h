@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/sim/sim_account.h"
@@ -79,6 +81,10 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   // A window of another program covers the order list: a capture of it fails, whatever it
   // shows.
   void set_order_list_covered(bool covered);
+  // The order list's code cells show `shown` in place of each order's code (an empty text: a
+  // blank cell), as rows highlighted, scrolled or read at a slightly wrong place do; nothing:
+  // the orders' own codes.
+  void set_order_codes_shown(std::optional<std::string> shown);
 
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
   std::optional<std::string> text(Handle window) const override;
@@ -150,6 +156,7 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   bool label_marks_ = false;
   bool figures_covered_ = false;
   bool order_list_covered_ = false;
+  std::optional<std::string> order_codes_shown_;
 };
 
 }  // namespace platform::sim

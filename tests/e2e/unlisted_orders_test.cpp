@@ -1,0 +1,138 @@
+// Automatic trading whose client lists an order wrongly or late, in both clients. Rows of the
+// order list that read blank or as another code: the first order's timeout cancel finds no row,
+// the order stays pending, the trader is told once and automatic trading stops; no second order
+// goes in beside it. An order the broker lists 30 s after its failed check, once the grid's next
+// order has filled: the sweep two minutes after the failure cancels it, and only the grid's own
+// fill is booked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/script_runner.h"
+#include "support/program_folder.h"
+
+namespace {
+
+struct Fault {
+  const char* name;
+  std::string script;
+  std::string shown;               // what the account, the pending slot and the prints show
+  std::vector<std::string> lines;  // lines the log holds
+  long stop_lines;                 // how often it holds the line that stops trading
+};
+
+void PrintTo(const Fault& f, std::ostream* out) { *out << f.name; }
+
+const std::string kAShares =
+    "sim vizezaz 3 2560_1440\nsim cash vizezaz 100000\nsim holding vizezaz 600000 1000\n"
+    "market path 600000 10\nclick fristquery\nset timeout1 5\nset timeout2 5\nset timeout3 5\n";
+const std::string kHongKong =
+    "select quanshang_combox 1\nsim huasheng 1 港股\nsim cash huasheng 1000000\n"
+    "sim holding huasheng 00700 1000\nmarket path 00700 300\nclick fristquery\n"
+    "set duonum 100000\nset timeout1 5\nset timeout2 5\nset timeout3 5\n";
+
+// The order rows read as `shown` from the start; a buy goes in and stands unfilled.
+std::string misread(const std::string& client, const std::string& shown) {
+  const bool a_shares = client == "vizezaz";
+  return (a_shares ? kAShares : kHongKong) + "sim fill " + client + " none\nsim ordercodes " +
+         client + " " + shown + "\nmarket path " + (a_shares ? "600000 10 9.94" : "00700 298.2") +
+         "\nclick autotrade_btn\nwaitlog 递交成功\nwait 100\nsim account " + client +
+         "\ncall zongorder\nprint autotrade_btn\nlog\n";
+}
+
+// The first buy is listed 30 s late; the next one fills whole.
+std::string listed_late(const std::string& client) {
+  const bool a_shares = client == "vizezaz";
+  return (a_shares ? kAShares : kHongKong) + "sim fill " + client + " none\nsim accept " + client +
+         " 30\nmarket path " + (a_shares ? "600000 10 9.94" : "00700 298.2") +
+         "\nclick autotrade_btn\nwaitlog 递交失败\nsim accept " + client + " now\nsim fill " +
+         client + " 2:100%\nwaitlog 全部成交\nsim fill " + client +
+         " none\nwait 150\nsim account " + client + "\ncall zongorder\nprint duokongnum_txt\nlog\n";
+}
+
+const std::string kAShareStands =
+    "cash 100000.00 frozen 994.00\nholding 600000 1000 1000\norder 600000 B 9.94 100\n"
+    "600000 9.94 100 994.0 B 1000\n自动交易\n";
+const std::string kHongKongStands =
+    "cash 1000000.00 frozen 29800.00\nholding 00700 1000 1000\norder 00700 B 298.00 100\n"
+    "00700 298.0 100 29800.0 B 1000\n自动交易\n";
+const std::string kAShareStop =
+    "窗口1 600000未成交的委托在委托列表中找不到,停止自动交易,请核对委托框坐标";
+const std::string kHongKongStop =
+    "窗口1 00700未成交的委托在委托列表中找不到,停止自动交易,请核对委托框坐标";
+
+class UnlistedOrders : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(UnlistedOrders, LeaveAtMostOneOrderStandingAndNoneUntracked) {
+  const Fault& f = GetParam();
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(folder.path(), f.script);
+  EXPECT_NE(out.find("\n" + f.shown), std::string::npos) << out;
+  for (const std::string& line : f.lines) {
+    EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\n" << out;
+  }
+  long stops = 0;
+  for (const std::string& stop : {kAShareStop, kHongKongStop}) {
+    for (auto at = out.find(stop); at != std::string::npos; at = out.find(stop, at + 1)) ++stops;
+  }
+  EXPECT_EQ(stops, f.stop_lines) << out;
+}
+
+// The trader checks the client's list after the stop and starts automatic trading again once it
+// shows the orders right: the start's sweep cancels the order that stood unseen, and the grid
+// trades on with one order at a time.
+class StartedAgain : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StartedAgain, TheStartsSweepTakesOverTheOrderTheListDidNotShow) {
+  const std::string client = GetParam();
+  const std::string code = client == "vizezaz" ? "600000" : "00700";
+  std::string script = misread(client, "blank");
+  script = script.substr(0, script.find("sim account"));
+  script += "sim ordercodes " + client + " own\nclick autotrade_btn\nwaitlog " + code +
+            "撤销未跟踪的委托1笔\nwait 3\nsim account " + client + "\nlog\n";
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(folder.path(), script);
+  const std::string open = "\norder " + code + " B";
+  const auto first = out.find(open);
+  EXPECT_EQ(out.find(open, first == std::string::npos ? 0 : first + 1), std::string::npos) << out;
+  // The start empties the log: the sweep's line comes first.
+  EXPECT_NE(out.find("\norders.sweep_doubt,窗口1 " + code + "撤销未跟踪的委托1笔\n"),
+            std::string::npos)
+      << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, StartedAgain, ::testing::Values("vizezaz", "huasheng"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Clients, UnlistedOrders,
+    ::testing::Values(
+        Fault{"a_shares_blank_rows", misread("vizezaz", "blank"), kAShareStands, {kAShareStop}, 1},
+        Fault{"a_shares_rows_of_another_code",
+              misread("vizezaz", "600001"),
+              kAShareStands,
+              {kAShareStop},
+              1},
+        Fault{"hong_kong_blank_rows",
+              misread("huasheng", "blank"),
+              kHongKongStands,
+              {kHongKongStop},
+              1},
+        Fault{"hong_kong_rows_of_another_code",
+              misread("huasheng", "00701"),
+              kHongKongStands,
+              {kHongKongStop},
+              1},
+        Fault{"a_shares_listed_late",
+              listed_late("vizezaz"),
+              "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
+              {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
+              0},
+        Fault{"hong_kong_listed_late",
+              listed_late("huasheng"),
+              "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
+              {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
+              0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
