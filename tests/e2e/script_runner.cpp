@@ -48,7 +48,8 @@ class ScratchFolder {
 namespace {
 
 // Only a driver that hangs comes near these; they keep a broken build from stalling the suite.
-constexpr auto kExitLimit = std::chrono::seconds(120);
+// The exit limit outlasts a waitlog that gives up (two minutes), so its "not seen" line is shown.
+constexpr auto kExitLimit = std::chrono::seconds(180);
 constexpr auto kAnswerLimit = std::chrono::seconds(60);
 
 fs::path driver() { return fs::path(ZOLVANE_PROGRAM_DIR) / "zolvane-script"; }

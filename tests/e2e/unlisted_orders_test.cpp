@@ -80,26 +80,27 @@ TEST_P(UnlistedOrders, LeaveAtMostOneOrderStandingAndNoneUntracked) {
 }
 
 // The trader checks the client's list after the stop and starts automatic trading again once it
-// shows the orders right: the start's sweep cancels the order that stood unseen, and the grid
-// trades on with one order at a time.
+// shows the orders right: the order that stood unseen is cancelled (by the start's sweep, or by
+// its own timeout cancel, which finds its row first), and only then does the grid enter its next
+// order, one at a time.
 class StartedAgain : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(StartedAgain, TheStartsSweepTakesOverTheOrderTheListDidNotShow) {
+TEST_P(StartedAgain, TheOrderTheListDidNotShowIsCancelledBeforeTheNextGoesIn) {
   const std::string client = GetParam();
   const std::string code = client == "vizezaz" ? "600000" : "00700";
+  // The restart follows the stop's line, so the click starts automatic trading, not stops it;
+  // the start empties the log, so the success waited for is the next order's.
   std::string script = misread(client, "blank");
-  script = script.substr(0, script.find("sim account"));
-  script += "sim ordercodes " + client + " own\nclick autotrade_btn\nwaitlog " + code +
-            "撤销未跟踪的委托1笔\nwait 3\nsim account " + client + "\nlog\n";
+  script = script.substr(0, script.find("waitlog 递交成功"));
+  script += "waitlog 未成交的委托在委托列表中找不到\nsim ordercodes " + client +
+            " own\nclick autotrade_btn\nwaitlog 递交成功\nsim account " + client + "\nlog\n";
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(folder.path(), script);
+  EXPECT_EQ(out.find("waitlog: not seen"), std::string::npos) << out;
   const std::string open = "\norder " + code + " B";
   const auto first = out.find(open);
+  EXPECT_NE(first, std::string::npos) << out;
   EXPECT_EQ(out.find(open, first == std::string::npos ? 0 : first + 1), std::string::npos) << out;
-  // The start empties the log: the sweep's line comes first.
-  EXPECT_NE(out.find("\norders.sweep_doubt,窗口1 " + code + "撤销未跟踪的委托1笔\n"),
-            std::string::npos)
-      << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, StartedAgain, ::testing::Values("vizezaz", "huasheng"));
