@@ -10,7 +10,7 @@ packages=(
   tesseract-ocr tesseract-ocr-eng libtesseract-dev libleptonica-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev libssl-dev zlib1g-dev
-  libfreetype-dev libpugixml-dev fonts-wqy-microhei fonts-dejavu-core
+  libfreetype-dev libpugixml-dev fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   "$@"
 )

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         Market{"美股", {{"AAPL", 300}, {"TSLA", 5}, {"BILI", 2500}, {"NVDA", 40}}, "BILI", 2500}));
 
 // Five figures fill the total cell (34 pixels for Hong Kong, 30 for US shares) to its edges: a
-// last glyph cut by the edge read "19640" as "19646".
+// last glyph cut by the edge read "19640" as "19646", bold figures squeezed to fit read
+// "10970" as "10370" and "11110" as "110", narrow ones squeezed to 9 pixels "38010" as "32010".
 INSTANTIATE_TEST_SUITE_P(
     FiveDigitTotals, SecondClientMarket,
     ::testing::Values(Market{"港股", {{"00700", 19640}}, "00700", 19640},
@@ -45,9 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Market{"港股", {{"00700", 29960}}, "00700", 29960},
                       Market{"港股", {{"00700", 99960}}, "00700", 99960},
                       Market{"港股", {{"00700", 10000}}, "00700", 10000},
+                      Market{"港股", {{"00700", 10970}}, "00700", 10970},
+                      Market{"港股", {{"00700", 11110}}, "00700", 11110},
+                      Market{"港股", {{"00700", 12900}}, "00700", 12900},
                       Market{"美股", {{"BILI", 19640}}, "BILI", 19640},
                       Market{"美股", {{"AAPL", 300}, {"BILI", 29960}}, "BILI", 29960},
-                      Market{"美股", {{"BILI", 99960}}, "BILI", 99960}));
+                      Market{"美股", {{"BILI", 99960}}, "BILI", 99960},
+                      Market{"美股", {{"BILI", 11110}}, "BILI", 11110},
+                      Market{"美股", {{"BILI", 24440}}, "BILI", 24440},
+                      Market{"美股", {{"BILI", 38010}}, "BILI", 38010}));
 
 TEST_F(SecondClient, ACodeThePanelDoesNotShowIsNotHeld) {
   hold(sim.huasheng_account(), {{"09988", 1200}, {"03690", 400}});

@@ -39,8 +39,8 @@ std::string group_thousands(const std::string& figure) {
 constexpr double kCharWidth = 0.7;
 constexpr int kLargest = 14;
 constexpr int kSmallest = 10;
-// Only where the text would not fit at kSmallest: a glyph cut by the cell's edge is misread
-// (the last "0" of "19640" cut on its right reads as "6").
+// Only where the text would not fit at kSmallest, drawn in the narrow face: a glyph cut by the
+// cell's edge is misread (the last "0" of "19640" cut on its right reads as "6").
 constexpr int kSmallestSqueezed = 9;
 
 }  // namespace
@@ -64,7 +64,13 @@ TextRun run_in(const Rect& cell, std::string text) {
   TextRun run{cell.x1 + 1, 0, std::move(text),
               std::clamp(std::min(fits, cell.height() - 2), kSmallest, kLargest)};
   const TextRenderer& renderer = TextRenderer::shared();
-  while (run.pixel_height > kSmallestSqueezed && renderer.text_width(run) > cell.width() - 2) {
+  const auto wider_than = [&](int room) { return renderer.text_width(run) > room; };
+  while (run.pixel_height > kSmallest && wider_than(cell.width() - 2)) --run.pixel_height;
+  run.narrow = wider_than(cell.width() - 2);
+  // A narrow glyph's advance ends in blank, so a narrow run may fill the cell: squeezed to 9
+  // pixels to keep a pixel either side, five figures in the US total cell misread ("38010" as
+  // "32010").
+  while (run.narrow && run.pixel_height > kSmallestSqueezed && wider_than(cell.width())) {
     --run.pixel_height;
   }
   run.y = cell.y1 + std::max(0, (cell.height() - run.pixel_height) / 2);

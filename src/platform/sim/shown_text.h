@@ -18,9 +18,10 @@ std::string grouped_money_text(double amount);
 std::string marked_text(const std::string& figure);
 
 // The text drawn in a cell of a client list or label: 14 pixels high where it fits, smaller
-// (down to 10, to 9 where its drawn width still overflows, as five figures in the HK/US client's
-// total cell) in the narrow cells of the HK/US client, a pixel in from the left edge and centred
-// in height, so that a capture of the cell holds all of it.
+// (down to 10, then in the narrow face, down to 9, where its drawn width still overflows, as
+// five figures in the HK/US client's total cell) in the narrow cells of the HK/US client, a
+// pixel in from the left edge and centred in height, so that a capture of the cell holds all of
+// it.
 TextRun run_in(const Rect& cell, std::string text);
 
 }  // namespace platform::sim

@@ -22,6 +22,16 @@ const char* const kMainFonts[] = {
     "/usr/local/share/fonts/DejaVuSans-Bold.ttf",
 };
 
+// For figures a cell holds only squeezed (five of them in the HK/US client's total cell): bold
+// digits 9 pixels high read "10970" as "10370" and "11110" as "110"; these, 10 pixels high, read
+// right.
+const char* const kNarrowFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSansCondensed.ttf",
+    "/usr/share/fonts/TTF/DejaVuSansCondensed.ttf",
+    "/usr/local/share/fonts/DejaVuSansCondensed.ttf",
+};
+
 // For the characters the main font lacks.
 const char* const kFallbackFonts[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
@@ -35,6 +45,18 @@ std::string first_existing(const char* const (&candidates)[N]) {
     if (std::filesystem::is_regular_file(path, ec)) return path;
   }
   return {};
+}
+
+// The first of the font files that exists; throws naming them all, and the package that has
+// them, when none does.
+template <std::size_t N>
+std::string required_font(const char* const (&candidates)[N], const char* package) {
+  const std::string found = first_existing(candidates);
+  if (!found.empty()) return found;
+  std::string looked;
+  for (const char* path : candidates) looked += std::string(looked.empty() ? "" : ", ") + path;
+  throw std::runtime_error(std::string("no font for simulated screen captures (install ") +
+                           package + "); looked for " + looked);
 }
 
 // The code points of a UTF-8 text; a byte that starts no valid sequence stands for itself.
@@ -83,14 +105,10 @@ struct TextRenderer::Face {
 };
 
 TextRenderer::TextRenderer() : library_(std::make_unique<Library>()) {
-  const std::string main = first_existing(kMainFonts);
-  if (main.empty()) {
-    std::string looked;
-    for (const char* path : kMainFonts) looked += std::string(looked.empty() ? "" : ", ") + path;
-    throw std::runtime_error(
-        "no font for simulated screen captures (install fonts-dejavu-core); looked for " + looked);
-  }
-  faces_.push_back(std::make_unique<Face>(library_->handle, main));
+  faces_.push_back(
+      std::make_unique<Face>(library_->handle, required_font(kMainFonts, "fonts-dejavu-core")));
+  narrow_ =
+      std::make_unique<Face>(library_->handle, required_font(kNarrowFonts, "fonts-dejavu-extra"));
   if (const std::string fallback = first_existing(kFallbackFonts); !fallback.empty()) {
     faces_.push_back(std::make_unique<Face>(library_->handle, fallback));
   }
@@ -116,14 +134,17 @@ int TextRenderer::line_height(int pixel_height) const {
   return static_cast<int>((m.ascender - m.descender + 63) >> 6);
 }
 
-const TextRenderer::Glyph& TextRenderer::glyph(char32_t c, int pixel_height) const {
-  const auto key = std::make_pair(c, pixel_height);
+const TextRenderer::Glyph& TextRenderer::glyph(char32_t c, int pixel_height, bool narrow) const {
+  const auto key = std::make_tuple(c, pixel_height, narrow);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
+  std::vector<const Face*> faces;
+  if (narrow) faces.push_back(narrow_.get());
+  for (const auto& face : faces_) faces.push_back(face.get());
   Glyph out;
-  for (const auto& face : faces_) {
+  for (const Face* face : faces) {
     const FT_UInt index = FT_Get_Char_Index(face->handle, c);
-    if (index == 0 && face != faces_.back()) continue;
+    if (index == 0 && face != faces.back()) continue;
     FT_Set_Pixel_Sizes(face->handle, 0, static_cast<FT_UInt>(pixel_height));
     if (FT_Load_Glyph(face->handle, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) break;
     const FT_GlyphSlot slot = face->handle->glyph;
@@ -148,7 +169,9 @@ int TextRenderer::text_width(const TextRun& run) const {
   if (run.pixel_height <= 0) return 0;
   std::lock_guard lock(mutex_);
   int width = 0;
-  for (const char32_t c : decode_utf8(run.text)) width += glyph(c, run.pixel_height).advance;
+  for (const char32_t c : decode_utf8(run.text)) {
+    width += glyph(c, run.pixel_height, run.narrow).advance;
+  }
   return width;
 }
 
@@ -169,7 +192,7 @@ void TextRenderer::draw(Image& image, int origin_x, int origin_y, const TextRun&
   int pen_x = run.x - origin_x;
   const int baseline = run.y - origin_y + ascent(run.pixel_height);
   for (const char32_t c : decode_utf8(run.text)) {
-    const Glyph& g = glyph(c, run.pixel_height);
+    const Glyph& g = glyph(c, run.pixel_height, run.narrow);
     for (int gy = 0; gy < g.rows; ++gy) {
       const int y = baseline - g.top + gy;
       if (y < 0 || y >= image.height) continue;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/screen_capture.h"
@@ -13,11 +14,13 @@ namespace platform::sim {
 
 // Draws the text runs of simulated windows with a real font, black on white, so that captures
 // of them read back through the real OCR engine the way screenshots of a real client would.
-// Digits and Latin letters come from DejaVu Sans Bold; characters it lacks (Chinese captions)
-// from WenQuanYi Micro Hei when that font is installed. Safe to use from several threads.
+// Digits and Latin letters come from DejaVu Sans Bold, or from DejaVu Sans Condensed in a
+// narrow run; characters they lack (Chinese captions) from WenQuanYi Micro Hei when that font is
+// installed. Safe to use from several threads.
 class TextRenderer {
  public:
-  // Loads the fonts; throws std::runtime_error naming the files looked for when none is found.
+  // Loads the fonts; throws std::runtime_error naming the files looked for when the main or the
+  // narrow font is not found.
   TextRenderer();
   // One renderer for the whole process, made at first use (and throwing as the constructor
   // does, until a font is there).
@@ -58,15 +61,16 @@ class TextRenderer {
   };
   struct Face;
   // These three need the mutex held: the faces are not safe for threads.
-  const Glyph& glyph(char32_t c, int pixel_height) const;
+  const Glyph& glyph(char32_t c, int pixel_height, bool narrow) const;
   int ascent(int pixel_height) const;
   int line_height(int pixel_height) const;
 
   struct Library;
   std::unique_ptr<Library> library_;
-  std::vector<std::unique_ptr<Face>> faces_;
+  std::unique_ptr<Face> narrow_;
+  std::vector<std::unique_ptr<Face>> faces_;  // the main face, then the fallback
   mutable std::mutex mutex_;
-  mutable std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+  mutable std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;
 };
 
 }  // namespace platform::sim

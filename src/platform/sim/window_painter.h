@@ -10,12 +10,14 @@
 namespace platform::sim {
 
 // One line of text a simulated window draws, at (x, y) of its top-left corner in window
-// coordinates (the frame included, as a window capture sees it), `pixel_height` pixels high.
+// coordinates (the frame included, as a window capture sees it), `pixel_height` pixels high,
+// in the narrow face where `narrow`.
 struct TextRun {
   int x = 0;
   int y = 0;
   std::string text;
   int pixel_height = 14;
+  bool narrow = false;
 };
 
 // A rectangle a simulated window fills with one colour, in window coordinates; drawn before
