@@ -17,6 +17,10 @@ namespace {
 struct Swept {
   bool booked = false;    // it filled whole, and its fill was booked
   account::Shares total;  // the code's total read after the cancels (an order given)
+  // The total moved the order's way by less than the whole while the sweep cancelled no row:
+  // the order filled in part and may still stand behind a row misread, so the rest of its
+  // fill is still to come.
+  bool part_uncancelled = false;
 };
 
 // Cancels the code's rows, reads the list again when it cancelled any, and for `order` reads the
@@ -55,6 +59,9 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
       book_fill(form, *order, "递交失败后已经全部成交");
       swept.booked = true;
       break;
+    case TotalMove::other:
+      swept.part_uncancelled = *cancelled == 0;
+      break;
     default:
       break;
   }
@@ -63,10 +70,12 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
 
 // After a sweep that read everything: unless the failed order filled or its time to be listed
 // is up, the code is watched for its late listing, its fill told against the total just read.
+// A part fill of an order no sweep cancelled keeps the total it is told against: measured from
+// the part, the rest's fill would never show the whole order filled.
 void watch_after(form::Form& form, const std::string& code, double until,
                  std::optional<form::PendingOrder> order, const Swept& swept) {
   if (swept.booked || form.platform.clock().now() >= until) return;
-  if (order) order->total_before = *swept.total;
+  if (order && !swept.part_uncancelled) order->total_before = *swept.total;
   form::Tick::late_listings.watch(code, until, std::move(order));
 }
 

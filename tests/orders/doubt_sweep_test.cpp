@@ -4,6 +4,9 @@
 // doubt.
 #include "orders/doubt_sweep.h"
 
+#include <functional>
+#include <optional>
+
 #include "orders/order_record.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
@@ -46,11 +49,19 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   void fail_a_buy() {
     const Client c = GetParam();
     if (a_shares()) {
-      cover = [client = start_a_shares()](bool on) { client->set_order_list_covered(on); };
+      const auto client = start_a_shares();
+      cover = [client](bool on) { client->set_order_list_covered(on); };
+      show_codes = [client](std::optional<std::string> shown) {
+        client->set_order_codes_shown(std::move(shown));
+      };
       vizezaz().set_plan({std::nullopt, {}, 0.0});
       xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, "B");
     } else {
-      cover = [client = start_huasheng()](bool on) { client->set_order_list_covered(on); };
+      const auto client = start_huasheng();
+      cover = [client](bool on) { client->set_order_list_covered(on); };
+      show_codes = [client](std::optional<std::string> shown) {
+        client->set_order_codes_shown(std::move(shown));
+      };
       huasheng().set_plan({std::nullopt, {}, 0.0});
       xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, "B");
     }
@@ -96,6 +107,8 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   }
 
   std::function<void(bool)> cover;
+  // What the client's order rows show in place of their code; nothing: their own.
+  std::function<void(std::optional<std::string>)> show_codes;
 };
 
 TEST_P(DoubtSweep, AnOrderListedLateIsCancelledNotBeforeTenSeconds) {
@@ -195,6 +208,47 @@ TEST_P(DoubtSweep, AListNotReadBeforeAnOrderPutsTheCodeBackInDoubt) {
   EXPECT_TRUE(account().open_orders().empty());
   EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
   EXPECT_TRUE(form::Tick::late_listings.of(c.code));
+}
+
+// The failed order is listed late and fills in part while its rows read as another code's: the
+// doubt's sweep sees no row of it and a total moved by less than the order. When the rest
+// fills, the order is booked whole, once.
+TEST_P(DoubtSweep, AnOrderFilledInPartBehindMisreadRowsIsBookedWhenItFillsWhole) {
+  const Client c = GetParam();
+  const long long part = c.quantity / 3;
+  fail_a_buy();
+  const auto id = list_late();
+  account().fill(id, part);
+  show_codes(a_shares() ? "600001" : "00701");
+  form.platform.clock().sleep(10.0);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_EQ(account().open_orders().size(), 1u);
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  ASSERT_TRUE(form::Tick::late_listings.of(c.code));
+
+  account().fill(id, c.quantity - part);
+  show_codes(std::nullopt);
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
+}
+
+// The sweep itself cancels the rest of a part-filled order: that part is all it ever fills, so
+// the watch tells a later listing against the total the sweep read.
+TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsNotBooked) {
+  const Client c = GetParam();
+  const long long part = c.quantity / 3;
+  fail_a_buy();
+  account().fill(list_late(), part);
+  form.platform.clock().sleep(10.0);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  const auto watch = form::Tick::late_listings.of(c.code);
+  ASSERT_TRUE(watch && watch->order);
+  EXPECT_EQ(watch->order->total_before, c.held + part);
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongKong), client_name);
