@@ -49,7 +49,10 @@ void huashengexe::buysell_huasheng3(form::Form& form, Handle jubin, const std::s
   if (!run.global_paste()) return;
   run.pause(0.1);
 
-  if (!run.put_on_clipboard(input_text(num)) || !run.click(jubin, 112, 196) ||
+  // The quantity box keeps what an entry cut off before its Enter typed: a plain click would
+  // leave the caret behind it, and one backspace would turn "100" and a pasted "100" into 10100.
+  // A double-click selects all of it, so the backspace clears it.
+  if (!run.put_on_clipboard(input_text(num)) || !run.double_click(jubin, 112, 196) ||
       !run.in_front(jubin) || !run.press(platform::vk_back) || !run.global_paste()) {
     return;
   }

@@ -67,7 +67,7 @@ class HuashengexeTest : public DesktopTest {
     add_paste(out);
     out.push_back(Call::sleep(0.1));
     out.push_back(Call::clipboard(num));
-    add_click(out, p, 112, 196);
+    out.push_back(Call::send(p, wm_lbuttondblclk, mk_lbutton, make_long(112, 196)));
     add_press(out, vk_back);
     add_paste(out);
     out.push_back(Call::sleep(0.05));
@@ -143,6 +143,18 @@ TEST_F(HuashengexeTest, ABuyAndASellEachPlaceExactlyOneOrder) {
   EXPECT_TRUE(log().empty());
 }
 
+// An entry the client stopped answering before its Enter leaves its quantity in the box: the
+// next order replaces it, and goes in with its own quantity, not with the two run together.
+TEST_F(HuashengexeTest, AQuantityLeftInTheBoxIsReplacedNotAddedTo) {
+  huashengexe().tiancode_huasheng3(form, panel, "00700", 112, 82);
+  huashengexe().tiandan(form, panel, 112, 196, 100LL);
+  huashengexe().buysell_huasheng3(form, panel, "00700", 350.2, 100LL, "B");
+  const auto orders = sim.huasheng_account().open_orders();
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0].quantity, 100);
+  EXPECT_TRUE(log().empty());
+}
+
 TEST_F(HuashengexeTest, GuardsRefuseWithOneLine) {
   const Handle low = desktop.create_window(0, {"P", "", {}}, nullptr, 10000);
   struct Case {
@@ -180,14 +192,14 @@ TEST_F(HuashengexeTest, APanelThatIsGoneOrARefusedSwitchStopsBeforeAnyKey) {
   EXPECT_TRUE(calls_of(Call::Kind::clipboard).empty());
 }
 
-// A panel that loses the foreground when its quantity field is clicked, as when the user
+// A panel that loses the foreground when its quantity field is double-clicked, as when the user
 // clicks another window during the run.
 class StolenFocus : public platform::sim::WindowBehaviour {
  public:
   StolenFocus(platform::sim::Desktop& desktop, Handle thief) : desktop_(desktop), thief_(thief) {}
   platform::LResult message(Handle, platform::Message m, platform::WParam,
                             platform::LParam l) override {
-    if (m == wm_lbuttondown && l == make_long(112, 196)) desktop_.user_activates(thief_);
+    if (m == wm_lbuttondblclk && l == make_long(112, 196)) desktop_.user_activates(thief_);
     return 0;
   }
 
@@ -203,7 +215,7 @@ TEST_F(HuashengexeTest, NoGlobalKeyIsPressedOnceThePanelLostTheForeground) {
   EXPECT_EQ(log(), (std::vector<std::string>{"huashengexe.buysell_huasheng3,窗口" +
                                              std::to_string(victim) + "不在最前,停止按键"}));
   const auto all = calls();
-  EXPECT_EQ(all.back(), Call::send(victim, wm_lbuttonup, mk_lbutton, make_long(112, 196)));
+  EXPECT_EQ(all.back(), Call::send(victim, wm_lbuttondblclk, mk_lbutton, make_long(112, 196)));
   // The price went in while the panel was in front; nothing followed the lost switch.
   EXPECT_EQ(calls_of(Call::Kind::key_down).size(), 8u);
 }
