@@ -15,12 +15,12 @@ namespace {
 
 // What a sweep that read everything found of the failed order.
 struct Swept {
-  bool booked = false;    // it filled whole, and its fill was booked
-  account::Shares total;  // the code's total read after the cancels (an order given)
-  // The total moved the order's way by less than the whole while the sweep cancelled no row:
-  // the order filled in part and may still stand behind a row misread, so the rest of its
-  // fill is still to come.
-  bool part_uncancelled = false;
+  bool booked = false;  // it filled whole, and its fill was booked
+  // What a later fill of the order is told against (an order given): the total read after the
+  // cancels; but the order's own total before when the total moved its way by less than the
+  // whole while no row was cancelled: it filled in part and may still stand behind a misread
+  // row, and measured from the part, the rest's fill would never show the whole order filled.
+  long long told_against = 0;
 };
 
 // Cancels the code's rows, reads the list again when it cancelled any, and for `order` reads the
@@ -50,8 +50,9 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
   }
   Swept swept;
   if (!order) return swept;
-  swept.total = account::query_zhongjie().query_dicang(form, market);
-  switch (total_move(*order, swept.total)) {
+  const account::Shares total = account::query_zhongjie().query_dicang(form, market);
+  const TotalMove move = total_move(*order, total);
+  switch (move) {
     case TotalMove::unread:
       form.log(head + "持仓读不出,暂不自动下单");
       return std::nullopt;
@@ -59,23 +60,20 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
       book_fill(form, *order, "递交失败后已经全部成交");
       swept.booked = true;
       break;
-    case TotalMove::other:
-      swept.part_uncancelled = *cancelled == 0;
-      break;
     default:
       break;
   }
+  const bool part_uncancelled = move == TotalMove::other && *cancelled == 0;
+  swept.told_against = part_uncancelled ? order->total_before : *total;
   return swept;
 }
 
 // After a sweep that read everything: unless the failed order filled or its time to be listed
-// is up, the code is watched for its late listing, its fill told against the total just read.
-// A part fill of an order no sweep cancelled keeps the total it is told against: measured from
-// the part, the rest's fill would never show the whole order filled.
+// is up, the code is watched for its late listing, its fill told against what the sweep found.
 void watch_after(form::Form& form, const std::string& code, double until,
                  std::optional<form::PendingOrder> order, const Swept& swept) {
   if (swept.booked || form.platform.clock().now() >= until) return;
-  if (order && !swept.part_uncancelled) order->total_before = *swept.total;
+  if (order) order->total_before = swept.told_against;
   form::Tick::late_listings.watch(code, until, std::move(order));
 }
 

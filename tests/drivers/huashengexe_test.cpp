@@ -28,6 +28,9 @@ void add_click(std::vector<Call>& out, Handle h, int x, int y) {
   out.push_back(Call::send(h, wm_lbuttondown, mk_lbutton, make_long(x, y)));
   out.push_back(Call::send(h, wm_lbuttonup, mk_lbutton, make_long(x, y)));
 }
+void add_double_click(std::vector<Call>& out, Handle h, int x, int y) {
+  out.push_back(Call::send(h, wm_lbuttondblclk, mk_lbutton, make_long(x, y)));
+}
 void add_press(std::vector<Call>& out, int vk) {
   out.push_back(Call::key_down(vk));
   out.push_back(Call::key_up(vk));
@@ -67,7 +70,7 @@ class HuashengexeTest : public DesktopTest {
     add_paste(out);
     out.push_back(Call::sleep(0.1));
     out.push_back(Call::clipboard(num));
-    out.push_back(Call::send(p, wm_lbuttondblclk, mk_lbutton, make_long(112, 196)));
+    add_double_click(out, p, 112, 196);
     add_press(out, vk_back);
     add_paste(out);
     out.push_back(Call::sleep(0.05));
@@ -91,7 +94,7 @@ TEST_F(HuashengexeTest, CodeEntryBringsThePanelToTheFrontAndLoadsTheCode) {
   std::vector<Call> expected;
   add_switch(expected, panel);
   for (int pass = 0; pass < 2; ++pass) {
-    expected.push_back(Call::send(panel, wm_lbuttondblclk, mk_lbutton, make_long(112, 82)));
+    add_double_click(expected, panel, 112, 82);
     expected.push_back(Call::post(panel, wm_keydown, vk_back, 0));
     expected.push_back(Call::post(panel, wm_keyup, vk_back, 0));
   }

@@ -49,19 +49,11 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   void fail_a_buy() {
     const Client c = GetParam();
     if (a_shares()) {
-      const auto client = start_a_shares();
-      cover = [client](bool on) { client->set_order_list_covered(on); };
-      show_codes = [client](std::optional<std::string> shown) {
-        client->set_order_codes_shown(std::move(shown));
-      };
+      misread_by(start_a_shares());
       vizezaz().set_plan({std::nullopt, {}, 0.0});
       xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, "B");
     } else {
-      const auto client = start_huasheng();
-      cover = [client](bool on) { client->set_order_list_covered(on); };
-      show_codes = [client](std::optional<std::string> shown) {
-        client->set_order_codes_shown(std::move(shown));
-      };
+      misread_by(start_huasheng());
       huasheng().set_plan({std::nullopt, {}, 0.0});
       xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, "B");
     }
@@ -69,6 +61,14 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
     ASSERT_TRUE(form::Tick::in_doubt.of(c.code));
     ASSERT_TRUE(
         logged(std::string("xiadan_data2,窗口1 ") + c.code + "递交未确认,核对委托前不再自动下单"));
+  }
+  // The client whose order list `cover` and `show_codes` spoil.
+  template <typename ClientPtr>
+  void misread_by(const ClientPtr& client) {
+    cover = [client](bool on) { client->set_order_list_covered(on); };
+    show_codes = [client](std::optional<std::string> shown) {
+      client->set_order_codes_shown(std::move(shown));
+    };
   }
   // The broker lists the failed order now.
   std::uint64_t list_late() {
