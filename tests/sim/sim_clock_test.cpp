@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -74,18 +75,21 @@ TEST_F(SimClockTest, OverlappingReadingsHoldTheClockUntilTheLastEnds) {
 
 // A short pause beside a long one, both begun at the same time: the time stops at the short
 // one's end until its thread runs again, so the long one cannot end first however late the
-// machine lets that thread run.
+// machine lets that thread run. What the short one's thread sees after its pause is seen while
+// the long one runs on: the clock runs slowly here, so that the 2 s left of it take 20 ms, far
+// longer than the step from the short one's end to its look.
 TEST_F(SimClockTest, PausesOfSeveralThreadsEndInTheOrderOfTheirEnds) {
-  const double start = clock.now();
+  SimClock slow(100.0, ClockPace::pauses, trace);
+  const double start = slow.now();
   std::atomic<bool> long_ended = false;
   std::atomic<bool> long_ended_first = false;
-  std::optional<SimClock::Hold> starting(std::in_place, clock);
+  std::optional<SimClock::Hold> starting(std::in_place, slow);
   std::thread long_pause([&] {
-    clock.sleep(3.0);
+    slow.sleep(3.0);
     long_ended = true;
   });
   std::thread short_pause([&] {
-    clock.sleep(1.0);
+    slow.sleep(1.0);
     long_ended_first = long_ended.load();
   });
   await_pauses(2);
@@ -93,7 +97,29 @@ TEST_F(SimClockTest, PausesOfSeveralThreadsEndInTheOrderOfTheirEnds) {
   short_pause.join();
   long_pause.join();
   EXPECT_FALSE(long_ended_first);
-  EXPECT_EQ(clock.now(), start + 3.0);
+  EXPECT_EQ(slow.now(), start + 3.0);
+}
+
+// Threads begin pauses of 1 to 1.75 s while a reading holds the clock, and the clock runs the
+// moment the last is seen in the trace: each pause counts from the hold, so the time stops at the
+// longest end. A pause not yet counted when the time moved would begin at the end of a shorter
+// one (at this speed the clock gets there within a microsecond), 1 s late, and end past it.
+// Many rounds, as a thread is late only now and then.
+TEST(SimClockPausesSeen, CountFromWhenTheyBeganHoweverLateTheirThreadRuns) {
+  const std::vector<double> lengths = {1.0, 1.25, 1.5, 1.75};
+  constexpr int kRounds = 400;
+  for (int round = 0; round < kRounds; ++round) {
+    Trace trace;
+    SimClock clock(1e9, ClockPace::pauses, trace);
+    const double start = clock.now();
+    std::optional<SimClock::Hold> starting(std::in_place, clock);
+    std::vector<std::thread> pausing;
+    for (const double length : lengths) pausing.emplace_back([&, length] { clock.sleep(length); });
+    while (trace.calls().size() < lengths.size()) std::this_thread::yield();
+    starting.reset();
+    for (auto& thread : pausing) thread.join();
+    ASSERT_EQ(clock.now(), start + lengths.back()) << "round " << round;
+  }
 }
 
 TEST(SimClockAtRealTime, RunsWithTheMachinesClock) {
