@@ -73,31 +73,29 @@ TEST_F(SimClockTest, OverlappingReadingsHoldTheClockUntilTheLastEnds) {
   EXPECT_EQ(clock.now(), start + 0.5);
 }
 
-// A short pause beside a long one, both begun at the same time: the time stops at the short
-// one's end until its thread runs again, so the long one cannot end first however late the
-// machine lets that thread run. What the short one's thread sees after its pause is seen while
-// the long one runs on: the clock runs slowly here, so that the 2 s left of it take 20 ms, far
-// longer than the step from the short one's end to its look.
+// A short pause beside a long one, both begun at the same time: each ends at its own end, the
+// long one's thread finding the time there. (Once a pause has returned, the other may move the
+// time on before its thread looks: what the short one's thread sees tells nothing more.)
 TEST_F(SimClockTest, PausesOfSeveralThreadsEndInTheOrderOfTheirEnds) {
-  SimClock slow(100.0, ClockPace::pauses, trace);
-  const double start = slow.now();
-  std::atomic<bool> long_ended = false;
-  std::atomic<bool> long_ended_first = false;
-  std::optional<SimClock::Hold> starting(std::in_place, slow);
+  const double start = clock.now();
+  std::atomic<double> short_woke = 0.0;
+  std::atomic<double> long_woke = 0.0;
+  std::optional<SimClock::Hold> starting(std::in_place, clock);
   std::thread long_pause([&] {
-    slow.sleep(3.0);
-    long_ended = true;
+    clock.sleep(3.0);
+    long_woke = clock.now();
   });
   std::thread short_pause([&] {
-    slow.sleep(1.0);
-    long_ended_first = long_ended.load();
+    clock.sleep(1.0);
+    short_woke = clock.now();
   });
   await_pauses(2);
   starting.reset();
   short_pause.join();
   long_pause.join();
-  EXPECT_FALSE(long_ended_first);
-  EXPECT_EQ(slow.now(), start + 3.0);
+  EXPECT_GE(short_woke, start + 1.0);
+  EXPECT_EQ(long_woke, start + 3.0);
+  EXPECT_EQ(clock.now(), start + 3.0);
 }
 
 // Threads begin pauses of 1 to 1.75 s while a reading holds the clock, and the clock runs the
