@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -38,6 +39,7 @@ TEST_F(SimClockTest, TimePassesOnlyInPausesAndAPauseEndsAtItsEnd) {
   EXPECT_EQ(clock.now(), start + 2.5);
   clock.sleep(0.0);
   clock.sleep(-1.0);
+  clock.sleep(std::nan(""));
   EXPECT_EQ(clock.now(), start + 2.5);
 }
 
