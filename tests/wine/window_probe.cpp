@@ -12,7 +12,9 @@
 //   look UI TITLE WIDGET REF.bmp OUT.bmp SECONDS   waits until its pixels are those of REF.bmp
 //                                   within the measure of ink_compare.h; the last seen are left
 //                                   in OUT.bmp
-//   close TITLE                     asks the window to close, as its close button does
+//   close TITLE SECONDS             asks the window to close, as its close button does, and
+//                                   waits until its program has ended; prints its exit code
+//                                   and succeeds when that is 0
 //
 // Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
 // Waits poll with the overall limit given.
@@ -187,14 +189,33 @@ Grey capture(RECT r) {
   return grey;
 }
 
+// Closes the window and waits for its program to end: true when it ended with exit code 0. The
+// code is the one the program ended with as Windows tells it; the status of its process on the
+// Linux side says no more, since Wine's server kills a process that ended but is slow to leave
+// (a second's grace, short on a loaded machine).
+bool close_and_wait(HWND window, double seconds) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  if (process == nullptr) return false;
+  DWORD code = STILL_ACTIVE;
+  const bool ended = PostMessageW(window, WM_CLOSE, 0, 0) &&
+                     WaitForSingleObject(process, DWORD(seconds * 1000)) == WAIT_OBJECT_0 &&
+                     GetExitCodeProcess(process, &code);
+  CloseHandle(process);
+  print(ended ? L"exit code " + std::to_wstring(code) : L"the program did not end");
+  return ended && code == 0;
+}
+
 int run(const std::vector<std::wstring>& args) {
   const size_t n = args.size();
   if (n == 3 && args[0] == L"window") {
     return poll(_wtof(args[2].c_str()), [&] { return shown_window(args[1]) != nullptr; }) ? 0 : 1;
   }
-  if (n == 2 && args[0] == L"close") {
+  if (n == 3 && args[0] == L"close") {
     HWND window = shown_window(args[1]);
-    return window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (window == nullptr) return 1;
+    return close_and_wait(window, _wtof(args[2].c_str())) ? 0 : 1;
   }
   if (n < 4) return 2;
   const std::wstring& command = args[0];
