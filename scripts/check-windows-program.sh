@@ -83,10 +83,11 @@ on_window click showplot_btn || fail "cannot click 网格图"
 probe window 网格图 60 || fail "no chart window"
 
 step "closing the window"
-probe close zolvane || fail "cannot close the window"
-status=0
-wait "$program" || status=$?
-[ "$status" = 0 ] || fail "zolvane ended with status $status"
+# The probe tells the status the program ended with as Windows has it. Wine's server kills the
+# process of a program that has ended but is slow to leave (a second's grace, short on a loaded
+# machine), so the status its Linux side leaves tells no more: it is only collected.
+probe close zolvane 60 || fail "closing the window did not end zolvane with status 0"
+wait "$program" || true
 data_after="$(cd "$folder" && find data -type f -exec sha256sum {} + | sort)"
 [ "$data_before" = "$data_after" ] || fail "the data files changed: $(diff <(echo "$data_before") <(echo "$data_after"))"
 step "passed"

@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sanitizer-env.sh
-# The programs whose tests run worker threads, handler threads, the driver's loops or the
-# trading road's concurrent orders, fills and cancels.
-threaded=(test_form test_quotes test_e2e test_control test_fills test_orders test_manual)
+# The programs whose tests run worker threads, handler threads, the driver's loops, the
+# trading road's concurrent orders, fills and cancels, or pauses of several threads on the
+# simulated clock.
+threaded=(test_form test_quotes test_e2e test_control test_fills test_orders test_manual test_sim)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$ZOLVANE_CLANG" -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
   -DZOLVANE_BENCH=OFF >/dev/null

@@ -26,7 +26,23 @@ filter="-$(IFS=:; echo "${ocr_readings[*]}")"
 ocr_programs='^test_(orders|fills|manual|trading)$'
 
 run_dir=$(mktemp -d)
-export WINEPREFIX="$run_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$run_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine takes the machine's fonts from fontconfig, and Qt falls back for a Chinese text to
+# whichever of them has its glyphs: the run's own fontconfig names only the fonts the checks are
+# made for (DejaVu for Latin texts, WenQuanYi Micro Hei for Chinese), so that what else the
+# machine has installed draws nothing here. Its cache is the run's too.
+mkdir -p "$run_dir/fonts"
+ln -s /usr/share/fonts/truetype/dejavu/DejaVu*.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
+  "$run_dir/fonts/"
+cat >"$run_dir/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$run_dir/fonts</dir>
+  <cachedir>$run_dir/fontconfig</cachedir>
+</fontconfig>
+CONF
+export FONTCONFIG_FILE="$run_dir/fonts.conf"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run_dir/display" 2>/dev/null &
 xvfb=$!
 finish() {
@@ -44,9 +60,6 @@ export DISPLAY=":$(cat "$run_dir/display")"
 mkdir -p "$WINEPREFIX"
 wineserver -p  # one server for the prefix and every test, ended by finish
 wineboot -i >/dev/null 2>&1
-# The program's Chinese texts are drawn with the Chinese font of the Linux side, put in the
-# prefix's own font folder, whatever fonts Wine finds on the machine besides.
-cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$WINEPREFIX/drive_c/windows/Fonts/"
 
 # The program first, alone on the desktop: the probe clicks with the mouse.
 bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"

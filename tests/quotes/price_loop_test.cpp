@@ -116,7 +116,9 @@ TEST_F(PriceLoop, QuoteServerThatStopsAnsweringStopsTheLoop) {
     platform::sim::SimMarket market(form.clock());
     market.set_path("600000", {10.0, 10.12});
     platform::sim::SimQuoteServer server(market);
-    platform::HttpQuoteFeed feed(server.base_url(), "https://finance.sina.com.cn", 0.3);
+    // The feed's own time limit: the quotes before the failure must come in time on a loaded
+    // machine too, and the stall outlasts it.
+    platform::HttpQuoteFeed feed(server.base_url(), "https://finance.sina.com.cn");
     form.use_feed(feed);
 
     start_running();

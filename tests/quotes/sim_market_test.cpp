@@ -103,10 +103,12 @@ TEST(SimMarket, ShapedWalkSwingsBothWaysAroundItsStart) {
   EXPECT_TRUE(moved == 0.0 || std::abs(moved - 1.5) < 1e-6) << moved;
 }
 
-// The market served by the local server and read by the program's feed.
+// The market served by the local server and read by the program's feed, with the feed's own
+// time limit: a loaded machine may take longer than a short one to answer, and only a stall
+// has to outlast it.
 class QuoteServer : public ::testing::Test {
  protected:
-  QuoteServer() : market(clock), server(market), feed(server.base_url(), kReferer, 0.3) {
+  QuoteServer() : market(clock), server(market), feed(server.base_url(), kReferer) {
     market.set_path("600000", {10.0, 10.05});
     market.set_name("600000", "浦发银行");
   }

@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,7 @@ TEST_F(SimClockTest, TimePassesOnlyInPausesAndAPauseEndsAtItsEnd) {
   EXPECT_EQ(clock.now(), start + 2.5);
   clock.sleep(0.0);
   clock.sleep(-1.0);
+  clock.sleep(std::nan(""));
   EXPECT_EQ(clock.now(), start + 2.5);
 }
 
@@ -72,28 +75,51 @@ TEST_F(SimClockTest, OverlappingReadingsHoldTheClockUntilTheLastEnds) {
   EXPECT_EQ(clock.now(), start + 0.5);
 }
 
-// A short pause beside a long one, both begun at the same time: the time stops at the short
-// one's end until its thread runs again, so the long one cannot end first however late the
-// machine lets that thread run.
+// A short pause beside a long one, both begun at the same time: each ends at its own end, the
+// long one's thread finding the time there. (Once a pause has returned, the other may move the
+// time on before its thread looks: what the short one's thread sees tells nothing more.)
 TEST_F(SimClockTest, PausesOfSeveralThreadsEndInTheOrderOfTheirEnds) {
   const double start = clock.now();
-  std::atomic<bool> long_ended = false;
-  std::atomic<bool> long_ended_first = false;
+  std::atomic<double> short_woke = 0.0;
+  std::atomic<double> long_woke = 0.0;
   std::optional<SimClock::Hold> starting(std::in_place, clock);
   std::thread long_pause([&] {
     clock.sleep(3.0);
-    long_ended = true;
+    long_woke = clock.now();
   });
   std::thread short_pause([&] {
     clock.sleep(1.0);
-    long_ended_first = long_ended.load();
+    short_woke = clock.now();
   });
   await_pauses(2);
   starting.reset();
   short_pause.join();
   long_pause.join();
-  EXPECT_FALSE(long_ended_first);
+  EXPECT_GE(short_woke, start + 1.0);
+  EXPECT_EQ(long_woke, start + 3.0);
   EXPECT_EQ(clock.now(), start + 3.0);
+}
+
+// Threads begin pauses of 1 to 1.75 s while a reading holds the clock, and the clock runs the
+// moment the last is seen in the trace: each pause counts from the hold, so the time stops at the
+// longest end. A pause not yet counted when the time moved would begin at the end of a shorter
+// one (at this speed the clock gets there within a microsecond), 1 s late, and end past it.
+// Many rounds, as a thread is late only now and then.
+TEST(SimClockPausesSeen, CountFromWhenTheyBeganHoweverLateTheirThreadRuns) {
+  const std::vector<double> lengths = {1.0, 1.25, 1.5, 1.75};
+  constexpr int kRounds = 400;
+  for (int round = 0; round < kRounds; ++round) {
+    Trace trace;
+    SimClock clock(1e9, ClockPace::pauses, trace);
+    const double start = clock.now();
+    std::optional<SimClock::Hold> starting(std::in_place, clock);
+    std::vector<std::thread> pausing;
+    for (const double length : lengths) pausing.emplace_back([&, length] { clock.sleep(length); });
+    while (trace.calls().size() < lengths.size()) std::this_thread::yield();
+    starting.reset();
+    for (auto& thread : pausing) thread.join();
+    ASSERT_EQ(clock.now(), start + lengths.back()) << "round " << round;
+  }
 }
 
 TEST(SimClockAtRealTime, RunsWithTheMachinesClock) {

@@ -10,8 +10,11 @@
 //   wait-text UI TITLE WIDGET TEXT SECONDS   waits until its text holds TEXT
 //   shot UI TITLE WIDGET OUT.bmp    its pixels inside its frame, as an 8-bit grey BMP
 //   look UI TITLE WIDGET REF.bmp OUT.bmp SECONDS   waits until its pixels are those of REF.bmp
-//                                   within the measure below; the last seen are left in OUT.bmp
-//   close TITLE                     asks the window to close, as its close button does
+//                                   within the measure of ink_compare.h; the last seen are left
+//                                   in OUT.bmp
+//   close TITLE SECONDS             asks the window to close, as its close button does, and
+//                                   waits until its program has ended; prints its exit code
+//                                   and succeeds when that is 0
 //
 // Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
 // Waits poll with the overall limit given.
@@ -22,7 +25,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -31,7 +33,11 @@
 #include <thread>
 #include <vector>
 
+#include "ink_compare.h"
+
 namespace {
+
+using wine_check::Grey;
 
 void print(const std::wstring& text) {
   const int size =
@@ -157,13 +163,6 @@ std::optional<std::wstring> copied_text(HWND window, const RECT& r) {
   return text;
 }
 
-// A picture in grey levels, one byte a pixel, rows top down.
-struct Grey {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-};
-
 // The pixels inside the widget's frame, where neither the focus frame nor the hover lighting
 // of a button reaches.
 Grey capture(RECT r) {
@@ -190,72 +189,22 @@ Grey capture(RECT r) {
   return grey;
 }
 
-// 8-bit grey BMP files, rows bottom up, each padded to four bytes.
-bool save(const Grey& grey, const std::wstring& file) {
-  const int stride = (grey.width + 3) / 4 * 4;
-  const std::uint32_t palette = 256 * 4;
-  const std::uint32_t offset = 14 + 40 + palette;
-  BITMAPFILEHEADER head{0x4D42, offset + std::uint32_t(stride * grey.height), 0, 0, offset};
-  BITMAPINFOHEADER info{
-      sizeof(BITMAPINFOHEADER), grey.width, grey.height, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
-  FILE* out = _wfopen(file.c_str(), L"wb");
-  if (out == nullptr) return false;
-  std::fwrite(&head, sizeof head, 1, out);
-  std::fwrite(&info, sizeof info, 1, out);
-  for (int level = 0; level < 256; ++level) {
-    const std::uint8_t entry[4] = {std::uint8_t(level), std::uint8_t(level), std::uint8_t(level),
-                                   0};
-    std::fwrite(entry, 4, 1, out);
-  }
-  std::vector<std::uint8_t> row(static_cast<size_t>(stride), 0);
-  for (int y = grey.height - 1; y >= 0; --y) {
-    std::copy_n(grey.pixels.begin() + y * grey.width, grey.width, row.begin());
-    std::fwrite(row.data(), 1, row.size(), out);
-  }
-  return std::fclose(out) == 0;
-}
-
-std::optional<Grey> load(const std::wstring& file) {
-  FILE* in = _wfopen(file.c_str(), L"rb");
-  if (in == nullptr) return std::nullopt;
-  BITMAPFILEHEADER head{};
-  BITMAPINFOHEADER info{};
-  Grey grey;
-  if (std::fread(&head, sizeof head, 1, in) == 1 && std::fread(&info, sizeof info, 1, in) == 1 &&
-      head.bfType == 0x4D42 && info.biBitCount == 8 && info.biWidth > 0 && info.biHeight > 0) {
-    grey.width = info.biWidth;
-    grey.height = info.biHeight;
-    grey.pixels.resize(size_t(grey.width) * size_t(grey.height));
-    const int stride = (grey.width + 3) / 4 * 4;
-    std::vector<std::uint8_t> row(static_cast<size_t>(stride));
-    std::fseek(in, long(head.bfOffBits), SEEK_SET);
-    for (int y = grey.height - 1; y >= 0; --y) {
-      if (std::fread(row.data(), 1, row.size(), in) != row.size()) {
-        grey.width = 0;
-        break;
-      }
-      std::copy_n(row.begin(), grey.width, grey.pixels.begin() + y * grey.width);
-    }
-  }
-  std::fclose(in);
-  if (grey.width == 0) return std::nullopt;
-  return grey;
-}
-
-// How far two pictures of the same widget differ: of the pixels that are ink (dark) in either,
-// the share that differ by more than a quarter of the grey scale. Antialiasing and a pixel's
-// shift of a stroke stay well below 0.3; other glyphs, or boxes for glyphs a font lacks, come
-// near 1. 1 for pictures of different sizes or without ink.
-double ink_difference(const Grey& a, const Grey& b) {
-  if (a.width != b.width || a.height != b.height) return 1.0;
-  int ink = 0;
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    if (a.pixels[i] >= 128 && b.pixels[i] >= 128) continue;
-    ++ink;
-    if (std::abs(int(a.pixels[i]) - int(b.pixels[i])) > 64) ++differing;
-  }
-  return ink == 0 ? 1.0 : double(differing) / ink;
+// Closes the window and waits for its program to end: true when it ended with exit code 0. The
+// code is the one the program ended with as Windows tells it; the status of its process on the
+// Linux side says no more, since Wine's server kills a process that ended but is slow to leave
+// (a second's grace, short on a loaded machine).
+bool close_and_wait(HWND window, double seconds) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  if (process == nullptr) return false;
+  DWORD code = STILL_ACTIVE;
+  const bool ended = PostMessageW(window, WM_CLOSE, 0, 0) &&
+                     WaitForSingleObject(process, DWORD(seconds * 1000)) == WAIT_OBJECT_0 &&
+                     GetExitCodeProcess(process, &code);
+  CloseHandle(process);
+  print(ended ? L"exit code " + std::to_wstring(code) : L"the program did not end");
+  return ended && code == 0;
 }
 
 int run(const std::vector<std::wstring>& args) {
@@ -263,9 +212,10 @@ int run(const std::vector<std::wstring>& args) {
   if (n == 3 && args[0] == L"window") {
     return poll(_wtof(args[2].c_str()), [&] { return shown_window(args[1]) != nullptr; }) ? 0 : 1;
   }
-  if (n == 2 && args[0] == L"close") {
+  if (n == 3 && args[0] == L"close") {
     HWND window = shown_window(args[1]);
-    return window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (window == nullptr) return 1;
+    return close_and_wait(window, _wtof(args[2].c_str())) ? 0 : 1;
   }
   if (n < 4) return 2;
   const std::wstring& command = args[0];
@@ -298,21 +248,21 @@ int run(const std::vector<std::wstring>& args) {
     return seen ? 0 : 1;
   }
   if (n == 5 && command == L"shot") {
-    return save(capture(*rect), args[4]) ? 0 : 1;
+    return wine_check::save_bmp(capture(*rect), args[4]) ? 0 : 1;
   }
   if (n == 7 && command == L"look") {
-    const auto reference = load(args[4]);
+    const auto reference = wine_check::load_bmp(args[4]);
     if (!reference) {
-      save(capture(*rect), args[5]);
+      wine_check::save_bmp(capture(*rect), args[5]);
       print(L"no picture " + args[4] + L"; the widget's pixels are in " + args[5]);
       return 1;
     }
     double difference = 1.0;
     const bool alike = poll(_wtof(args[6].c_str()), [&] {
       const Grey seen = capture(*rect);
-      save(seen, args[5]);
-      difference = ink_difference(seen, *reference);
-      return difference < 0.3;
+      wine_check::save_bmp(seen, args[5]);
+      difference = wine_check::ink_difference(seen, *reference);
+      return difference < wine_check::kAlike;
     });
     print(L"ink difference " + std::to_wstring(difference));
     return alike ? 0 : 1;

@@ -39,13 +39,20 @@ LocalTime SimClock::local_time() {
 }
 
 void SimClock::sleep(double seconds) {
-  trace_.record(Call::sleep(seconds));
-  if (pace_ == ClockPace::real_time) return machine_.sleep(seconds);
-  if (seconds <= 0) return;
+  if (pace_ == ClockPace::real_time) {
+    trace_.record(Call::sleep(seconds));
+    return machine_.sleep(seconds);
+  }
+  // No length (none, negative, not a number) is a pause that has ended as it begins.
+  const double length = seconds > 0 ? seconds : 0.0;
   std::unique_lock lock(mutex_);
   catch_up_locked();
-  const double end = elapsed_ + seconds;
+  const double end = elapsed_ + length;
   const auto mine = pause_ends_.insert(end);
+  // Recorded only once the pause is counted, under the lock: whoever sees it in the trace (a
+  // test that waits for it, then lets the clock run) finds it counting from where it began,
+  // however late the machine let this thread get here.
+  trace_.record(Call::sleep(seconds));
   for (;;) {
     catch_up_locked();
     if (elapsed_ >= end) break;

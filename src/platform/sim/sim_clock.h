@@ -22,7 +22,8 @@ enum class ClockPace {
 };
 
 // The simulated world's clock, optionally faster than real time, with every pause recorded in
-// the trace so tests can compare a driver's pauses with its sequence.
+// the trace so tests can compare a driver's pauses with its sequence. A pause is in the trace
+// only once the clock counts it: a test that waits for it there may let the time run at once.
 class SimClock : public Clock {
  public:
   SimClock(double speed, ClockPace pace, Trace& trace);
