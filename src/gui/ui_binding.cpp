@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "form/ui_file.h"
+#include "gui/right_edge_follower.h"
 #include "gui/widget_mirror.h"
 
 namespace gui {
@@ -161,6 +162,7 @@ void UiBinding::bind(form::TextLog& model, QTextEdit& view) {
   follow(model, [&model, view = QPointer<QTextEdit>(&view), log = std::make_shared<LogMirror>()] {
     if (view) (*log)(model, *view);
   });
+  new RightEdgeFollower(view);  // owned by the view
 }
 
 void UiBinding::bind(form::WindowGeometry& model, QWidget& window) {

@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <atomic>
 #include <thread>
@@ -195,6 +197,29 @@ TEST_F(Binding, TheLogStaysAtItsEndWhileLinesArrive) {
   for (int i = 0; i < 50; ++i) ui.messbox.append("more " + std::to_string(i));
   settle();
   EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// The log is the trader's record of what the program did: an entry takes one row, so the pane
+// shows as many entries as it is rows high, and a wider window shows more of each.
+TEST_F(Binding, TheLogShowsAnEntryOnOneRowAndWidensWithTheWindow) {
+  auto& log = view<QTextEdit>("messbox");
+  const std::string entry =
+      "查询买单中... 窗口1 递交 100股 价格 10.0 方向 B 买递交失败,但是来不及撤单就已经成交";
+  for (int i = 0; i < 3; ++i) ui.messbox.append(entry);
+  settle();
+  const QFontMetricsF metrics(log.font());
+  EXPECT_LT(log.document()->size().height(),
+            4 * metrics.lineSpacing() + 2 * log.document()->documentMargin());
+
+  const int right_gap = window->width() - log.geometry().x() - log.width();
+  const int width = log.width();
+  window->resize(window->width() + 300, window->height());
+  settle();
+  EXPECT_EQ(log.width(), width + 300);
+  EXPECT_EQ(window->width() - log.x() - log.width(), right_gap);
+  window->resize(window->width() - 600, window->height());
+  settle();
+  EXPECT_EQ(log.width(), width);
 }
 
 TEST_F(Binding, CopiesIntoWidgetsEmitNoModelSignal) {
