@@ -2,6 +2,7 @@
 #include "control/myform.h"
 #include "fills/query_zhongjie.h"
 #include "form/market.h"
+#include "form/test_mode.h"
 #include "form/tick.h"
 #include "orders/doubt_sweep.h"
 #include "quotes/pankou_zhongjie.h"
@@ -17,6 +18,7 @@ void myForm::autotrade_click(const std::string& shown) {
   }
   // An earlier click's start has run meanwhile: what this click asked for holds already.
   if (ui.autotrade_btn.text() != "自动交易") return;
+  if (form::test_mode_refuses(*this)) return;
   // The client that serves the market must have been found.
   const std::string market = quanshang.get();
   const bool found = form::served_by_huasheng(market)

@@ -45,8 +45,9 @@ FillCheck judge(form::Form& form, const Side& side, const form::PendingOrder& or
     return {};
   }
   const double now = form.platform.clock().now();
+  // The waiting line keeps its own pace of one per 2 s, beside the limit of repeated lines.
   if (now - form.dinshi_print >= kLineInterval) {
-    form.log(line(side, order, "  未成交"));
+    form.loops.log_unlimited(line(side, order, "  未成交"));
     form.dinshi_print = now;
   }
   return {};

@@ -21,13 +21,12 @@ struct MoneySide {
   std::atomic<platform::Handle> form::Form::*label;  // market value (buy), available funds (sell)
   double tolerance;                                  // a part of the order amount
   double between;                                    // the pause between the two readings
-  double between_in_test_mode;
   double after_booking;
   const char* head;  // of the "未成交" line
 };
 
-const MoneySide kBuy{&form::Form::shizhi_jubin, 0.05, 0.1, 0.02, 0.03, "买订单         递交 "};
-const MoneySide kSell{&form::Form::jiner_jubin, 0.02, 0.1, 0.03, 0.3, "卖订单          递交 "};
+const MoneySide kBuy{&form::Form::shizhi_jubin, 0.05, 0.1, 0.03, "买订单         递交 "};
+const MoneySide kSell{&form::Form::jiner_jubin, 0.02, 0.1, 0.3, "卖订单          递交 "};
 
 // One check of the pending order; `dinshi_print` is this loop's own time of its last line.
 void check_by_money(form::Form& form, double& dinshi_print) {
@@ -38,12 +37,10 @@ void check_by_money(form::Form& form, double& dinshi_print) {
   auto& clock = form.platform.clock();
   const platform::Handle label = form.*side.label;
 
-  const bool test_mode = form.ui.zonggutest_cb.isChecked();
+  // A real order (模拟总股 lets no order key be pressed) is judged by the client's own figures.
   const double yanlai_jiner = account.current_jiner(form, label);
-  clock.sleep(test_mode ? side.between_in_test_mode : side.between);
-  const double second = account.current_jiner(form, label);
-  const double hou_jiner =
-      test_mode ? account.suiji_jiner(form, second, order->quantity, order->direction) : second;
+  clock.sleep(side.between);
+  const double hou_jiner = account.current_jiner(form, label);
 
   const double margin = order->amount * side.tolerance;
   const double fuwei = base::round_exact(hou_jiner - order->amount, 0);
@@ -55,9 +52,11 @@ void check_by_money(form::Form& form, double& dinshi_print) {
     return;
   }
   const double now = clock.now();
+  // The waiting line keeps its own pace of one per 2 s, beside the limit of repeated lines.
   if (now - dinshi_print >= kLineInterval) {
-    form.log(side.head + base::int_text(order->quantity) + "股 价格 " +
-             base::num_text(order->price) + " 方向 " + order->direction + "        未成交");
+    form.loops.log_unlimited(side.head + base::int_text(order->quantity) + "股 价格 " +
+                             base::num_text(order->price) + " 方向 " + order->direction +
+                             "        未成交");
     dinshi_print = now;
   }
   hand_to_timeout(form, *order, 0);

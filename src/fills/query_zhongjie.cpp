@@ -47,10 +47,9 @@ void check_by_shares(form::Form& form, const std::string& who, Holdings holdings
                      SharesRun& state) {
   const auto order = pending_of_this_code(form, who);
   if (!order || (order->direction != "B" && order->direction != "S")) return;
-  const account::Shares total =
-      form.ui.zonggutest_cb.isChecked()
-          ? account::chicang_zhongjie().suiji_zonggu(form, *order, order->direction)
-          : read_total(form, holdings);
+  // Every pending order is a real one (模拟总股 lets no order key be pressed): it is judged by
+  // the client's own total, never a simulated one, whatever the box shows now.
+  const account::Shares total = read_total(form, holdings);
   if (total) {
     state.houzonggu = total;
     const order_data orderdata;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "form/form.h"
+#include "form/limited_lines.h"
 #include "form/tick.h"
 
 namespace form {
@@ -34,6 +35,10 @@ void LoopFrame::start(LoopKind kind, std::function<void(std::uint64_t)> body) {
   const std::uint64_t generation = ++generations_[index(kind)];
   auto done = std::make_shared<std::atomic<bool>>(false);
   std::thread thread([this, kind, generation, body = std::move(body), done] {
+    // A loop writes the same refusal, wait or failed reading on every pass while nothing
+    // changes: whatever it logs goes under the limit, and only the lines that record what was
+    // done to an order (Form::record) are written each time.
+    const LimitedLines limited;
     pass(kind, generation, std::string(loop_name(kind)), [&] {
       body(generation);
       return true;
@@ -80,6 +85,13 @@ void LoopFrame::write(const std::string& line, bool limited) {
   const double now = form_.platform.clock().now();
   {
     std::lock_guard lock(lines_mutex_);
+    // A log emptied since (each start of 自动交易 or 刷新现价 empties it) no longer shows the
+    // lines held back as repeats: each is news again, or a refusal would stay unseen for 10 s.
+    const std::uint64_t clears = form_.ui.messbox.clears();
+    if (clears != log_clears_) {
+      last_written_.clear();
+      log_clears_ = clears;
+    }
     // Lines quiet for long enough are forgotten, so the table stays small.
     std::erase_if(last_written_, [&](const auto& entry) {
       return entry.first != line && now - entry.second >= kSameLineInterval;

@@ -79,6 +79,7 @@ class LoopFrame {
   std::array<std::atomic<std::uint64_t>, std::size(all_loop_kinds)> generations_{};
   std::mutex lines_mutex_;
   std::map<std::string, double> last_written_;
+  std::uint64_t log_clears_ = 0;  // the log's clears when last_written_ was last good
 };
 
 }  // namespace form

@@ -16,6 +16,7 @@ void TextLog::clear() {
   {
     std::lock_guard lock(mutex_);
     lines_.clear();
+    ++clears_;
   }
   changed.emit();
 }
@@ -24,6 +25,7 @@ void TextLog::setPlainText(const std::string& text) {
   {
     std::lock_guard lock(mutex_);
     lines_.clear();
+    ++clears_;
     if (!text.empty()) lines_ = base::split(text, "\n");
   }
   changed.emit();
@@ -37,6 +39,11 @@ std::string TextLog::toPlainText() const {
 std::vector<std::string> TextLog::lines() const {
   std::lock_guard lock(mutex_);
   return lines_;
+}
+
+std::uint64_t TextLog::clears() const {
+  std::lock_guard lock(mutex_);
+  return clears_;
 }
 
 }  // namespace form

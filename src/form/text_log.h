@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@ class TextLog : public Widget {
   void setPlainText(const std::string& text);
   std::string toPlainText() const;
   std::vector<std::string> lines() const;
+  // How often the log has been emptied or replaced whole.
+  std::uint64_t clears() const;
   std::string describe() const override { return toPlainText(); }
 
  private:
   std::vector<std::string> lines_;
+  std::uint64_t clears_ = 0;
 };
 
 }  // namespace form

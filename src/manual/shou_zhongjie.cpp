@@ -10,6 +10,7 @@
 #include "drivers/weituoexe.h"
 #include "form/field_value.h"
 #include "form/market.h"
+#include "form/test_mode.h"
 #include "form/tick.h"
 #include "manual/shou_data1.h"
 
@@ -64,6 +65,7 @@ capture::RowSearch shou_zhongjie::weituokuang_codepoint(form::Form& form,
 }
 
 void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangxiang) const {
+  if (form::test_mode_refuses(form)) return;
   const std::string market = form.ui.quanshang_combox.currentText();
   const bool huasheng = form::served_by_huasheng(market);
   if (!panel_found(form, huasheng)) {

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "form/test_mode.h"
 #include "settings/save_data1.h"
 #include "settings/settings_files.h"
 #include "settings/widget_fields.h"
@@ -81,7 +82,13 @@ void save_data1::read_shezhi2(form::Form& form, const std::string& quanshang,
   if (base::text_length(code) < 2) return form.log(std::string(kNoCodeToRead));
   constexpr std::string_view label = "save_data1.read_shezhi2";
   const auto file = shezhi_file(form, label, quanshang, code, form.ui.lanindex.text());
-  if (file && path_exists(*file)) restore_widget_fields(form, label, *file, kTradeFields);
+  if (!file || !path_exists(*file)) return;
+  const bool test_mode_before = form.ui.zonggutest_cb.isChecked();
+  restore_widget_fields(form, label, *file, kTradeFields);
+  // Settings saved in test mode tick it again, and then no order goes out: the trader is told.
+  if (!test_mode_before && form.ui.zonggutest_cb.isChecked()) {
+    form.log(std::string(label) + "," + form::kTestModeRefusal);
+  }
 }
 
 void save_data1::save_wangge2(form::Form& form, const std::string& quanshang,

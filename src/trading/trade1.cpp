@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "form/test_mode.h"
 #include "form/tick.h"
 #include "orders/doubt_sweep.h"
 #include "trading/entry_gate.h"
@@ -48,6 +49,8 @@ bool no_doubt(form::Form& form, std::uint64_t run) {
 void trade1::autotrade(form::Form& form, std::uint64_t run) const {
   auto& clock = form.platform.clock();
   while (form.loops.go_on(LoopKind::trading, run)) {
+    // 模拟总股 ticked while the run goes on stops it at once, whether or not a level is reached.
+    if (form::test_mode_stops_trading(form)) return;
     if (!form::Tick::zongorder.empty() || !no_doubt(form, run)) {
       clock.sleep(kPendingPause);
       continue;

@@ -4,6 +4,7 @@
 
 #include "drivers/input_run.h"
 #include "form/market.h"
+#include "form/test_mode.h"
 #include "form/tick.h"
 #include "orders/doubt_sweep.h"
 #include "orders/xiadan_zhongjie.h"
@@ -33,6 +34,8 @@ void trade4::trade_buysell(form::Form& form, const std::string& quanshang, const
   }
   // No other thread's input lands between the sweep, the gate and the entry.
   std::lock_guard input(drivers::client_input_lock());
+  // 模拟总股 may have been ticked since the loop's pass began.
+  if (form::test_mode_stops_trading(form)) return;
   // A failed order of the code the client may still list late is looked for first; the gate
   // then finds the decision stale if the sweep took long or booked a fill.
   if (!orders::sweep_late_listing(form, code)) return;

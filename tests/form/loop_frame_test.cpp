@@ -160,6 +160,36 @@ TEST_F(LoopFrameTest, OrderLinesAreNeverHeldBackAsRepeats) {
   EXPECT_EQ(log(), (std::vector<std::string>{cancel, wait, cancel, cancel, wait}));
 }
 
+// A loop's refusals, waits and failed readings are written wherever in the loop they come from,
+// with no scope of their own: a loop thread's every line is under the limit, its order lines
+// excepted.
+TEST_F(LoopFrameTest, EveryLineOfALoopIsUnderTheLimitButItsOrderLines) {
+  const std::string refusal = "trade2.unfristbi,窗口1 超出设定的空数量";
+  const std::string entered = "买递交状态...   窗口1 递交 100股 价格 9.94 方向 B  递交成功";
+  form.loops.start(LoopKind::trading, [&](std::uint64_t) {
+    for (int i = 0; i < 3; ++i) {
+      form.log(refusal);
+      form.record(entered);
+      form.platform.clock().sleep(3.0);
+    }
+  });
+  form.loops.join(LoopKind::trading);
+  EXPECT_EQ(log(), (std::vector<std::string>{refusal, entered, entered, entered}));
+}
+
+// An emptied log shows nothing of what was held back: the next repeat is written at once, so a
+// refusal that goes on after a start of 自动交易 (which empties the log) is seen at once.
+TEST_F(LoopFrameTest, ALineHeldBackIsWrittenAgainOnceTheLogIsEmptied) {
+  const std::string refusal = "trade1.jiagepanduan,窗口1 基价,现价,数量,买一,卖一不能为0";
+  const form::LimitedLines limited;
+  form.log(refusal);
+  form.log(refusal);
+  form.ui.messbox.clear();
+  form.log(refusal);
+  form.log(refusal);
+  EXPECT_EQ(log(), (std::vector<std::string>{refusal}));
+}
+
 TEST_F(LoopFrameTest, WhatEscapesALoopBodyIsAFailedPassNotTheEndOfTheProgram) {
   form.loops.start(LoopKind::price, [](std::uint64_t) { throw std::runtime_error("escaped"); });
   form.loops.join(LoopKind::price);

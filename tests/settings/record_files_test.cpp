@@ -70,7 +70,8 @@ TEST(TradeSettings, RoundTripRestoresEveryTextAndBoxIncludingTheTriggerDistances
     EXPECT_EQ(f.form.ui.zonggutest_cb.isChecked(), !ticked);
   }
   EXPECT_TRUE(f.has("data/A股/shezhi/600000/7.txt"));
-  EXPECT_TRUE(f.log().empty());
+  // The second read ticked 模拟总股 again, and no order goes out while it stays so: it says so.
+  EXPECT_EQ(f.log(), std::vector<std::string>{"save_data1.read_shezhi2,模拟总股已勾选,不下单"});
 }
 
 TEST(TradeSettings, HandEditedFilesRestoreWhatTheyHold) {
