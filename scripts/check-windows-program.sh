@@ -164,7 +164,12 @@ if [ "$demo_books_a_fill" = yes ]; then
   on_window click autotrade_btn || fail "cannot click 自动交易"
   # 净仓 moves from 0 by the lots booked: -100, 100, 200 …
   on_window wait-text duokongnum_txt 00 900 || fail "the demo booked no fill"
-  on_window wait-text messbox 成交 30 || fail "the log tells of no fill"
+  # A fill is booked by the watcher (全部成交) or after a check that failed (…已经成交).
+  log="$(on_window text messbox)" || fail "cannot read the demo's log"
+  case "$log" in
+    *全部成交* | *已经成交*) ;;
+    *) fail "净仓 moved, but the log tells of no fill: $log" ;;
+  esac
 fi
 
 step "closing the demo"
