@@ -32,9 +32,11 @@ probe() {
 windows_path() {
   echo "Z:$1"
 }
-# The window the checks work on: its title and the my.ui it is built from.
+# The window the checks work on: its title, the my.ui it is built from, and where the output of
+# its program goes.
 title=zolvane
 ui_file="$folder/my.ui"
+output="$work/zolvane.out"
 # The probe finds a widget by the place my.ui gives it in the window titled $title.
 on_window() {
   local command="$1"
@@ -46,7 +48,7 @@ fail() {
   echo "--- the log:" >&2
   on_window text messbox >&2 || true
   echo "--- the program's output:" >&2
-  cat "$work/zolvane.out" >&2 || true
+  cat "$output" >&2 || true
   exit 1
 }
 step() {
@@ -73,7 +75,7 @@ ZOLVANE_QUOTE_SERVICE="$(head -n 1 "$work/quote-server" | tr -d '\r')"
 export ZOLVANE_QUOTE_SERVICE
 
 data_before="$(cd "$folder" && find data -type f -exec sha256sum {} + | sort)"
-wine "$folder/zolvane.exe" >"$work/zolvane.out" 2>&1 &
+wine "$folder/zolvane.exe" >"$output" 2>&1 &
 program=$!
 # A check that fails leaves neither the program nor the quote server running.
 trap 'kill "$program" 2>/dev/null || true; exec {quote_server}>&-' EXIT
@@ -120,9 +122,10 @@ data_after="$(cd "$folder" && find data -type f -exec sha256sum {} + | sort)"
 says_why_in_a_box() {
   local text="$1" expected="$2"
   shift 2
-  wine "$@" >"$work/failed.out" 2>&1 &
+  output="$work/failed.out"
+  wine "$@" >"$output" 2>&1 &
   program=$!
-  probe window zolvane 120 || fail "no message box: $(cat "$work/failed.out")"
+  probe window zolvane 120 || fail "no message box"
   probe texts zolvane >"$work/box.txt" || fail "cannot read the message box"
   grep -qF "$text" "$work/box.txt" || fail "the message box does not say $text: $(cat "$work/box.txt")"
   probe close zolvane || fail "cannot close the message box"
@@ -142,8 +145,9 @@ says_why_in_a_box "no Qt platform plugin" "" "$folder/zolvane.exe" -platform non
 # The demo: the same window on the simulated desktop, started as a Windows user starts it.
 title="$demo_title"
 ui_file="$folder/demo/my.ui"
+output="$work/demo.out"
 data_before="$(cd "$folder" && find data demo/data -type f -exec sha256sum {} + | sort)"
-(cd "$folder" && exec wine zolvane-demo.exe) >"$work/demo.out" 2>&1 &
+(cd "$folder" && exec wine zolvane-demo.exe) >"$output" 2>&1 &
 program=$!
 step "the demo's window, its title saying so"
 probe window "$title" 120 || fail "no window titled $title"
