@@ -6,7 +6,9 @@
 namespace app {
 
 // Passes every character on to the stream's own buffer and keeps a copy. Unbuffered, so a
-// line written from another thread is kept whole under the lock.
+// line written from another thread is kept whole under the lock. What the own buffer refuses
+// is kept all the same, and the stream is not told: a Windows program with a window has no
+// console, and a stream that had failed once would write nothing more, not even to the copy.
 class StartOutput::Tee : public std::streambuf {
  public:
   Tee(std::ostream& stream, std::mutex& mutex, std::string& kept)
@@ -23,12 +25,14 @@ class StartOutput::Tee : public std::streambuf {
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     const char ch = traits_type::to_char_type(c);
-    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    xsputn(&ch, 1);
+    return c;
   }
   std::streamsize xsputn(const char* text, std::streamsize count) override {
     std::lock_guard lock(mutex_);
     kept_.append(text, static_cast<std::size_t>(count));
-    return own_->sputn(text, count);
+    own_->sputn(text, count);
+    return count;
   }
   int sync() override { return own_->pubsync(); }
 

@@ -41,6 +41,27 @@ TEST(StartOutput, KeepsBothStreamsInOrderAndPassesThemOn) {
   EXPECT_EQ(err.text(), "zolvane: OCR by the program tesseract\na line without its end");
 }
 
+// A Windows program with a window has no console: its streams' buffers refuse every character.
+class Refusing : public std::streambuf {};
+
+TEST(StartOutput, KeepsEveryLineWhereTheStreamsGoNowhere) {
+  Refusing nowhere;
+  std::streambuf* const own = std::cerr.rdbuf(&nowhere);
+  std::string taken;
+  {
+    app::StartOutput kept;
+    std::cerr << "zolvane: OCR by the program tesseract" << std::endl;
+    std::cerr << "zolvane: a second line" << std::endl;
+    taken = kept.take();
+  }
+  const bool good = std::cerr.good();
+  std::cerr.rdbuf(own);
+  std::cerr.clear();
+
+  EXPECT_EQ(taken, "zolvane: OCR by the program tesseract\nzolvane: a second line");
+  EXPECT_TRUE(good);
+}
+
 TEST(StartOutput, KeepsNothingAfterItWasTaken) {
   Captured err(std::cerr);
   app::StartOutput kept;
