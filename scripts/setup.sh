@@ -37,6 +37,8 @@ install_missing "${packages[@]}"
 # so the machine's package sources stay as they are.
 if [ "${ZOLVANE_WINDOWS:-}" = 1 ]; then
   install_missing g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev xvfb xauth googletest
+  # The package script zips the folder; the Windows tests unpack the zip.
+  install_missing zip unzip
   bash "$(dirname "$0")/fetch-debian-sources.sh" \
     "$(cd "$(dirname "$0")/.." && pwd)/build-windows-sources" pugixml cpp-httplib freetype
 fi

@@ -3,11 +3,24 @@
 # that scripts/build-qt-windows.sh builds once per machine) and runs it under Wine on a virtual
 # display: the platform contract on the Win32 layer, driving our own test client; every test
 # program that needs no window, on the simulated desktop; and the program itself from the
-# folder scripts/package-windows.sh makes (scripts/check-windows-program.sh). One fresh Wine
-# prefix for the run, ended with the run.
+# folder scripts/package-windows.sh makes (scripts/check-windows-program.sh), the demo beside
+# it, and the folder's zip. One fresh Wine prefix for the run, ended with the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/package-windows.sh build-windows/zolvane-windows
+# The zip is what a trader is handed: whole, and holding the folder file for file.
+check_zip() {
+  local zip=build-windows/zolvane-windows.zip listed present
+  unzip -tq "$zip" >/dev/null || { echo "test-windows: $zip is damaged" >&2; return 1; }
+  listed="$(unzip -Z1 "$zip" | grep -v '/$' | sort)"
+  present="$(cd build-windows && find zolvane-windows -type f | sort)"
+  [ "$listed" = "$present" ] || {
+    echo "test-windows: $zip does not hold the folder:" >&2
+    diff <(echo "$present") <(echo "$listed") >&2
+    return 1
+  }
+}
+check_zip
 jobs=${ZOLVANE_JOBS:-$(nproc)}
 ninja -C build-windows -j "$jobs"
 

@@ -15,6 +15,8 @@
 //   close TITLE SECONDS             asks the window to close, as its close button does, and
 //                                   waits until its program has ended; prints its exit code
 //                                   and succeeds when that is 0
+//   texts TITLE                     the texts of the window's controls, one a line (a message
+//                                   box's message among them)
 //
 // Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
 // Waits poll with the overall limit given.
@@ -27,6 +29,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -63,6 +66,29 @@ bool poll(double seconds, const std::function<bool()>& done) {
 HWND shown_window(const std::wstring& title) {
   HWND window = FindWindowW(nullptr, title.c_str());
   return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+}
+
+// The texts of the window's child windows, as WM_GETTEXT gives them across processes.
+std::vector<std::wstring> control_texts(HWND window) {
+  std::vector<HWND> children;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM found) {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  std::vector<std::wstring> texts;
+  for (HWND child : children) {
+    wchar_t text[2048] = {};
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutW(child, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
+                            SMTO_ABORTIFHUNG, 5000, &copied) != 0 &&
+        copied > 0) {
+      texts.emplace_back(text, copied);
+    }
+  }
+  return texts;
 }
 
 // The rectangle of the widget named `name` in my.ui, in the form's own coordinates: its
@@ -211,6 +237,12 @@ int run(const std::vector<std::wstring>& args) {
   const size_t n = args.size();
   if (n == 3 && args[0] == L"window") {
     return poll(_wtof(args[2].c_str()), [&] { return shown_window(args[1]) != nullptr; }) ? 0 : 1;
+  }
+  if (n == 2 && args[0] == L"texts") {
+    HWND window = shown_window(args[1]);
+    if (window == nullptr) return 1;
+    for (const std::wstring& text : control_texts(window)) print(text);
+    return 0;
   }
   if (n == 3 && args[0] == L"close") {
     HWND window = shown_window(args[1]);

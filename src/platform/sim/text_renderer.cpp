@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "base/text.h"
+#include "platform/program_file.h"
 
 namespace platform::sim {
 
@@ -38,11 +41,22 @@ const char* const kFallbackFonts[] = {
     "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
 };
 
+// The fonts' own copies in fonts/ beside the running program (the Windows program folder
+// carries them for its demo, since no Windows has them), then the system's.
 template <std::size_t N>
-std::string first_existing(const char* const (&candidates)[N]) {
-  for (const char* path : candidates) {
+std::vector<std::filesystem::path> font_files(const char* const (&system)[N]) {
+  const std::filesystem::path own =
+      running_program_file().parent_path() / "fonts" / std::filesystem::path(system[0]).filename();
+  std::vector<std::filesystem::path> files{own};
+  files.insert(files.end(), std::begin(system), std::end(system));
+  return files;
+}
+
+template <std::size_t N>
+std::filesystem::path first_existing(const char* const (&system)[N]) {
+  for (const auto& file : font_files(system)) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) return path;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
   }
   return {};
 }
@@ -50,11 +64,13 @@ std::string first_existing(const char* const (&candidates)[N]) {
 // The first of the font files that exists; throws naming them all, and the package that has
 // them, when none does.
 template <std::size_t N>
-std::string required_font(const char* const (&candidates)[N], const char* package) {
-  const std::string found = first_existing(candidates);
+std::filesystem::path required_font(const char* const (&system)[N], const char* package) {
+  const std::filesystem::path found = first_existing(system);
   if (!found.empty()) return found;
   std::string looked;
-  for (const char* path : candidates) looked += std::string(looked.empty() ? "" : ", ") + path;
+  for (const auto& file : font_files(system)) {
+    looked += (looked.empty() ? "" : ", ") + file.string();
+  }
   throw std::runtime_error(std::string("no font for simulated screen captures (install ") +
                            package + "); looked for " + looked);
 }
@@ -95,10 +111,15 @@ struct TextRenderer::Library {
 
 struct TextRenderer::Face {
   FT_Face handle = nullptr;
-  std::string file;
-  Face(FT_Library library, std::string path) : file(std::move(path)) {
-    if (FT_New_Face(library, file.c_str(), 0, &handle) != 0) {
-      throw std::runtime_error("the font file " + file + " could not be read");
+  // FreeType opens a file by a narrow name, which on Windows cannot name every folder a user
+  // may keep the program in: the face is read from memory, kept for its life.
+  std::vector<FT_Byte> bytes;
+  Face(FT_Library library, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes.empty() || FT_New_Memory_Face(library, bytes.data(),
+                                            static_cast<FT_Long>(bytes.size()), 0, &handle) != 0) {
+      throw std::runtime_error("the font file " + file.string() + " could not be read");
     }
   }
   ~Face() { FT_Done_Face(handle); }
@@ -109,7 +130,7 @@ TextRenderer::TextRenderer() : library_(std::make_unique<Library>()) {
       std::make_unique<Face>(library_->handle, required_font(kMainFonts, "fonts-dejavu-core")));
   narrow_ =
       std::make_unique<Face>(library_->handle, required_font(kNarrowFonts, "fonts-dejavu-extra"));
-  if (const std::string fallback = first_existing(kFallbackFonts); !fallback.empty()) {
+  if (const std::filesystem::path fallback = first_existing(kFallbackFonts); !fallback.empty()) {
     faces_.push_back(std::make_unique<Face>(library_->handle, fallback));
   }
 }

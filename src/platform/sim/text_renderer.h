@@ -16,7 +16,8 @@ namespace platform::sim {
 // of them read back through the real OCR engine the way screenshots of a real client would.
 // Digits and Latin letters come from DejaVu Sans Bold, or from DejaVu Sans Condensed in a
 // narrow run; characters they lack (Chinese captions) from WenQuanYi Micro Hei when that font is
-// installed. Safe to use from several threads.
+// there. Each font file is taken from fonts/ beside the running program when it is there, else
+// from the system's fonts. Safe to use from several threads.
 class TextRenderer {
  public:
   // Loads the fonts; throws std::runtime_error naming the files looked for when the main or the
