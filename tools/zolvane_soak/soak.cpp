@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/number_parse.h"
+#include "base/number_text.h"
 #include "drivers/input_run.h"
 #include "form/tick.h"
 #include "trading/decision_log.h"
@@ -181,6 +182,8 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
       // runs: a check that proves it was misled (a max-buy figure moved by the bid's tick).
       late_sends_[order.sent] = faults.accept == Accept::after_check;
     }
+    last_sent_taken_in_time_ =
+        faults.accept == Accept::now || faults.accept == Accept::within_check;
     armed_cover_.reset();
     if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
     failed_at_ = -1.0;
@@ -349,6 +352,7 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
       late_sends_.erase(late);
     }
     if (line.find("递交失败") != std::string::npos && failed_at_ < 0) failed_at_ = now;
+    count_failed_submission(line);
     if (line.find("未成交的委托在委托列表中找不到,停止自动交易") != std::string::npos) {
       ++checks_.counts.unlisted_stops;
     }
@@ -357,6 +361,13 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
       checks_.counts.rows_swept += std::atol(line.c_str() + at + swept.size());
     }
   }
+}
+
+// A check's own line ends in "递交失败"; the lines of the cancels that follow it say more.
+void Soak::count_failed_submission(const std::string& line) {
+  if (!line.ends_with("递交失败")) return;
+  ++checks_.counts.failed_submissions;
+  if (last_sent_taken_in_time_) ++checks_.counts.failed_taken;
 }
 
 // The order list cover the last order drew falls due at a place where a cancel sweep reads the
@@ -443,6 +454,8 @@ int Soak::report(double real_seconds, bool finished) {
   out << "parts filled then cancelled " << c.partial_unbooked
       << " (not booked: the grid books whole fills)\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
+  out << "submissions failed " << c.failed_submissions << ", of them taken by the broker in time "
+      << c.failed_taken << "\n";
   if (market_.zero_limit_stops_one_way()) {
     out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
         << one_way_stops_ << ", " << one_way_seconds_
@@ -456,9 +469,12 @@ int Soak::report(double real_seconds, bool finished) {
   for (const auto& finding : checks_.findings) out << "  " << finding << "\n";
   if (!finished) out << "the time ran out before " << options_.orders << " orders\n";
   out << "replay: zolvane-soak --market " << market_.name() << " --seed " << options_.seed
-      << " --orders " << options_.orders << " --speed " << options_.clock_speed << "\n";
+      << " --orders " << options_.orders << " --speed " << options_.clock_speed;
+  if (options_.cash) out << " --cash " << base::num_text(*options_.cash);
+  out << "\n";
   const bool clean = c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 &&
-                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0;
+                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0 &&
+                     c.failed_taken == 0;
   if (!clean) return 1;
   return finished ? 0 : 3;
 }
