@@ -184,6 +184,7 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
     }
     last_sent_taken_in_time_ =
         faults.accept == Accept::now || faults.accept == Accept::within_check;
+    unanswered_since_send_ = hung_until_ >= 0;
     armed_cover_.reset();
     if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
     failed_at_ = -1.0;
@@ -331,6 +332,7 @@ void Soak::world_faults(double now) {
     case K::client_hung:
       sim.desktop().set_answering(false);
       hung_until_ = now + fault.lasts;
+      unanswered_since_send_ = true;
       break;
     case K::outside_trade:
       if (!outside_trade(fault.side)) return;
@@ -367,7 +369,8 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
 void Soak::count_failed_submission(const std::string& line) {
   if (!line.ends_with("递交失败")) return;
   ++checks_.counts.failed_submissions;
-  if (last_sent_taken_in_time_) ++checks_.counts.failed_taken;
+  if (!last_sent_taken_in_time_) return;
+  ++(unanswered_since_send_ ? checks_.counts.failed_unanswered : checks_.counts.failed_taken);
 }
 
 // The order list cover the last order drew falls due at a place where a cancel sweep reads the
@@ -455,7 +458,8 @@ int Soak::report(double real_seconds, bool finished) {
       << " (not booked: the grid books whole fills)\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
   out << "submissions failed " << c.failed_submissions << ", of them taken by the broker in time "
-      << c.failed_taken << "\n";
+      << c.failed_taken << " (and " << c.failed_unanswered
+      << " taken while the client did not answer, whose figures no check can read)\n";
   if (market_.zero_limit_stops_one_way()) {
     out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
         << one_way_stops_ << ", " << one_way_seconds_

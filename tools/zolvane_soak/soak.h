@@ -75,8 +75,10 @@ class Soak {
   std::map<std::uint64_t, OrderFaults> plans_;
   std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
-  // The broker took the last order sent in time for its submission check.
+  // The broker took the last order sent in time for its submission check; the client stopped
+  // answering at or after that send.
   bool last_sent_taken_in_time_ = false;
+  bool unanswered_since_send_ = false;
   // Sends the broker takes only after their submission check gave up (by their place in
   // `sent()`, from 1), each with whether a check may yet have seen it taken in time: one such
   // that the check proved after all is dropped.
