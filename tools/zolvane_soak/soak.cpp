@@ -185,6 +185,7 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
     last_sent_taken_in_time_ =
         faults.accept == Accept::now || faults.accept == Accept::within_check;
     unanswered_since_send_ = hung_until_ >= 0;
+    send_unchecked_ = true;
     armed_cover_.reset();
     if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
     failed_at_ = -1.0;
@@ -365,11 +366,17 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
   }
 }
 
-// A check's own line ends in "递交失败"; the lines of the cancels that follow it say more.
+// A check's own line ends in "递交成功" or "递交失败" (the lines of the cancels that follow a
+// failure say more), and it is the check of the last order sent if none came since that send:
+// keys the client did not answer sent nothing to the broker.
 void Soak::count_failed_submission(const std::string& line) {
-  if (!line.ends_with("递交失败")) return;
+  const bool failed = line.ends_with("递交失败");
+  if (!failed && !line.ends_with("递交成功")) return;
+  const bool of_last_send = send_unchecked_;
+  send_unchecked_ = false;
+  if (!failed) return;
   ++checks_.counts.failed_submissions;
-  if (!last_sent_taken_in_time_) return;
+  if (!of_last_send || !last_sent_taken_in_time_) return;
   ++(unanswered_since_send_ ? checks_.counts.failed_unanswered : checks_.counts.failed_taken);
 }
 

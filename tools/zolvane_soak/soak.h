@@ -75,8 +75,9 @@ class Soak {
   std::map<std::uint64_t, OrderFaults> plans_;
   std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
-  // The broker took the last order sent in time for its submission check; the client stopped
-  // answering at or after that send.
+  // The last order sent awaits the line of its check; the broker took it in time for that
+  // check; the client stopped answering at or after that send.
+  bool send_unchecked_ = false;
   bool last_sent_taken_in_time_ = false;
   bool unanswered_since_send_ = false;
   // Sends the broker takes only after their submission check gave up (by their place in
