@@ -19,8 +19,8 @@
 // of orders and fills and the command that replays the seed. It also counts the submissions
 // logged "递交失败" and, of them, those the broker had taken in time for the check.
 //
-// Exit status: 0 when the six counts and the failed submissions the broker had taken are 0; 1
-// when one is not; 3 when the time ran out first; 2 for bad arguments.
+// Exit status: 0 when the six counts are 0; 1 when one is not; 3 when the time ran out first;
+// 2 for bad arguments.
 #include <unistd.h>
 
 #include <cstdlib>

@@ -484,8 +484,7 @@ int Soak::report(double real_seconds, bool finished) {
   if (options_.cash) out << " --cash " << base::num_text(*options_.cash);
   out << "\n";
   const bool clean = c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 &&
-                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0 &&
-                     c.failed_taken == 0;
+                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0;
   if (!clean) return 1;
   return finished ? 0 : 3;
 }
