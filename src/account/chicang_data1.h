@@ -49,6 +49,9 @@ class chicang_data1 {
   // the blanks around removed. 0.0 for an empty text; 0.0 with one log line for a text that is
   // still no number, so that no order is sized from it.
   double bymemory2(form::Form& form, platform::Handle keyong_jubin) const;
+  // The same reading where a failed one must not pass for 0.0: nothing for an empty text, and
+  // with the same log line for a text that is no number.
+  std::optional<double> label_figure(form::Form& form, platform::Handle jubin) const;
 
   // Test mode: the amount before an order moved by a random whole number of 100-share lots
   // at the best bid ("B") or the best ask ("S"), at most the order's quantity either way; 0.0

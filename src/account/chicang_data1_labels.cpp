@@ -25,15 +25,18 @@ std::string clean_label_text(std::string text) {
 }
 
 double chicang_data1::bymemory2(form::Form& form, platform::Handle keyong_jubin) const {
-  const std::string text = chicang_data2().jubin_text(form, keyong_jubin);
+  return label_figure(form, keyong_jubin).value_or(0.0);
+}
+
+std::optional<double> chicang_data1::label_figure(form::Form& form, platform::Handle jubin) const {
+  const std::string text = chicang_data2().jubin_text(form, jubin);
   const std::string cleaned = clean_label_text(text);
-  if (cleaned.empty()) return 0.0;
+  if (cleaned.empty()) return std::nullopt;
   const auto figure = base::read_float(cleaned);
   if (!figure) {
     form.log("chicang_data.bymemory2,窗口" + form::Tick::chuangkou.get() + " 标签不是数字:" + text);
-    return 0.0;
   }
-  return *figure;
+  return figure;
 }
 
 }  // namespace account

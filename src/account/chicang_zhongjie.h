@@ -69,6 +69,11 @@ class chicang_zhongjie {
   // rounded to 2 decimals, after a click on the holdings refresh button. 0.0 for a negative
   // amount, and with one log line for a handle below 5.
   double current_jiner(form::Form& form, platform::Handle jiner_jubin) const;
+  // The first client's available funds (its second balance label `jiner_jubin`), read as the
+  // figure that proves a buy: the label comes with the refresh of the max-buy reading just
+  // before it, so no click of its own. Nothing when it could not be read: the handle is below 5
+  // (one log line), the text is blank or no number.
+  std::optional<double> keyong_zijin(form::Form& form) const;
 
   // The frozen funds in the HK/US client's account panel, read by OCR ("2,345.60" reads
   // 2345.6). Nothing when they could not be read: the panel is not known (one log line), the

@@ -56,4 +56,12 @@ double chicang_zhongjie::current_jiner(form::Form& form, platform::Handle jiner_
   return amount >= 0 ? base::round_exact(amount, 2) : 0.0;
 }
 
+std::optional<double> chicang_zhongjie::keyong_zijin(form::Form& form) const {
+  if (form.jiner_jubin < platform::handle_floor_panel) {
+    form.log("可买金额句柄为空");
+    return std::nullopt;
+  }
+  return chicang_data1().label_figure(form, form.jiner_jubin);
+}
+
 }  // namespace account

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "account/chicang_zhongjie.h"
 #include "account/huasheng_columns.h"
@@ -30,13 +31,21 @@ struct AShareOrder {
   const std::string& fangxiang;
 };
 
-// The check that follows an A-share entry: (available figure before, total before).
-using AShareCheck = std::function<void(double amount, double before, long long total_before)>;
+// The account figures an A-share check compares with, read before the keys: the buyable or
+// sellable figure, and for a buy the available funds.
+struct Before {
+  double figure = 0.0;
+  std::optional<double> funds;
+};
+
+// The check that follows an A-share entry: (figures before, total before).
+using AShareCheck =
+    std::function<void(double amount, const Before& before, long long total_before)>;
 
 // Snapshots, keys, 0.3 s, check. `total_before` is read first; nothing is typed without it.
 void enter_vizezaz(form::Form& form, const AShareOrder& o, const std::string& label,
                    const std::function<std::optional<long long>()>& total_before,
-                   const std::function<double()>& available, bool counted,
+                   const std::function<Before()>& available, bool counted,
                    const AShareCheck& check) {
   std::lock_guard input(drivers::client_input_lock());
   const auto total = total_before();
@@ -44,7 +53,7 @@ void enter_vizezaz(form::Form& form, const AShareOrder& o, const std::string& la
     form.log(label + ",窗口" + o.chuangkou + " 下单前持仓读不出,不下单");
     return;
   }
-  const double before = available();
+  const Before before = available();
   const double amount = order_amount(o.shuliang, o.jiage);
   if (counted) ++form::Tick::n;
   drivers::GetF8data().buysell_vizezaz3(form, o.chuangkou, o.jiage_jubin, o.num_jubin, o.daima,
@@ -55,16 +64,16 @@ void enter_vizezaz(form::Form& form, const AShareOrder& o, const std::string& la
 
 // The A-share checks in use, bound to the order.
 AShareCheck buy_check(form::Form& form, const AShareOrder& o) {
-  return [&form, &o](double amount, double before, long long total) {
-    xiadan_data2().buy_static2(form, o.daima, o.jiage, o.shuliang, amount, o.fangxiang, before,
-                               total);
+  return [&form, &o](double amount, const Before& before, long long total) {
+    xiadan_data2().buy_static2(form, o.daima, o.jiage, o.shuliang, amount, o.fangxiang,
+                               before.figure, total, before.funds);
   };
 }
 
 AShareCheck sell_check(form::Form& form, const AShareOrder& o) {
-  return [&form, &o](double amount, double before, long long total) {
-    xiadan_data2().sell_static2(form, o.daima, o.jiage, o.shuliang, amount, o.fangxiang, before,
-                                total);
+  return [&form, &o](double amount, const Before& before, long long total) {
+    xiadan_data2().sell_static2(form, o.daima, o.jiage, o.shuliang, amount, o.fangxiang,
+                                before.figure, total);
   };
 }
 
@@ -76,12 +85,18 @@ std::function<std::optional<long long>()> label_amount(form::Form& form,
   };
 }
 
-std::function<double()> buyable(form::Form& form) {
-  return [&form] { return chicang_zhongjie().buykeyong_bymemory(form); };
+std::function<Before()> buyable(form::Form& form) {
+  return [&form] {
+    const chicang_zhongjie account;
+    const double figure = account.buykeyong_bymemory(form);
+    return Before{figure, account.keyong_zijin(form)};
+  };
 }
 
-std::function<double()> sellable(form::Form& form) {
-  return [&form] { return static_cast<double>(chicang_zhongjie().sellkeyong_bymemory(form)); };
+std::function<Before()> sellable(form::Form& form) {
+  return [&form] {
+    return Before{static_cast<double>(chicang_zhongjie().sellkeyong_bymemory(form)), std::nullopt};
+  };
 }
 
 std::function<std::optional<long long>()> holdings_total(form::Form& form) {

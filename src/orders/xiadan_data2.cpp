@@ -94,16 +94,27 @@ const AShareSide kSell{"卖递交状态...   窗口", 0.8,
                        "卖递交状态:sell递交失败,但是来不及撤单就已经成交",
                        "卖递交状态:卖递交失败,但是来不及撤单就已经成交", "卖递交失败,撤单"};
 
+// The figure read after the keys fell by exactly the quantity from the one read before.
+bool fell_by_quantity(double before, double after, long long shuliang) {
+  return after + static_cast<double>(shuliang) == before && before != after;
+}
+
+// What the available funds fall by when the broker takes a buy: its amount, and at most the
+// broker's fees on it besides. Half a cent either way is the labels' rounding.
+bool fell_by_amount(double fall, double amount) {
+  constexpr double kRounding = 0.005;
+  constexpr double kFeeRate = 1.003;
+  constexpr double kLeastFee = 5.0;
+  return fall >= amount - kRounding && fall <= amount * kFeeRate + kLeastFee + kRounding;
+}
+
 void static2(form::Form& form, const AShareSide& side, const std::string& daima, double jiage,
-             long long shuliang, double dijiao_jiner, const std::string& fangxiang, double before,
-             long long dijiaoqian_zonggu, const std::function<double()>& read) {
+             long long shuliang, double dijiao_jiner, const std::string& fangxiang,
+             long long dijiaoqian_zonggu, const std::function<bool()>& attempt) {
   const std::string status = side.head + form::Tick::chuangkou.get() + " 递交 " +
                              int_text(shuliang) + "股 价格 " + num_text(jiage) + " 方向 " +
                              fangxiang;
-  const bool proved = proved_within(form, side.limit, [&] {
-    const double hou_num = read();
-    return hou_num + static_cast<double>(shuliang) == before && before != hou_num;
-  });
+  const bool proved = proved_within(form, side.limit, attempt);
   if (proved) {
     publish(form, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu);
     form.record(status + "  递交成功");
@@ -169,19 +180,31 @@ std::string optional_text(const std::optional<double>& value) {
 void xiadan_data2::buy_static2(form::Form& form, const std::string& daima, double jiage,
                                long long shuliang, double dijiao_jiner,
                                const std::string& fangxiang, double dijiaoqian_jiner,
-                               long long dijiaoqian_zonggu) {
-  static2(form, kBuy, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_jiner,
-          dijiaoqian_zonggu, [&] { return account::chicang_zhongjie().buykeyong_bymemory(form); });
+                               long long dijiaoqian_zonggu,
+                               std::optional<double> dijiaoqian_zijin) {
+  const account::chicang_zhongjie account;
+  static2(form, kBuy, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu, [&] {
+    // The max-buy figure counts the lots the cash buys at the bid: on a large account one tick
+    // of the bid between its readings moves it by more than the order, or by just as much.
+    // The available funds do not depend on the bid, so where they can be read they decide.
+    const bool figure =
+        fell_by_quantity(dijiaoqian_jiner, account.buykeyong_bymemory(form), shuliang);
+    const auto zijin = dijiaoqian_zijin ? account.keyong_zijin(form) : std::nullopt;
+    if (!zijin) return figure;
+    const double fall = *dijiaoqian_zijin - *zijin;
+    return figure ? fall > 0 : fell_by_amount(fall, dijiao_jiner);
+  });
 }
 
 void xiadan_data2::sell_static2(form::Form& form, const std::string& daima, double jiage,
                                 long long shuliang, double dijiao_jiner,
                                 const std::string& fangxiang, double dijiaoqan_num,
                                 long long dijiaoqian_zonggu) {
-  static2(form, kSell, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqan_num,
-          dijiaoqian_zonggu, [&] {
-            return static_cast<double>(account::chicang_zhongjie().sellkeyong_bymemory(form));
-          });
+  static2(form, kSell, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu, [&] {
+    return fell_by_quantity(
+        dijiaoqan_num, static_cast<double>(account::chicang_zhongjie().sellkeyong_bymemory(form)),
+        shuliang);
+  });
 }
 
 void xiadan_data2::buy_static2_memory(form::Form& form, const std::string& daima, double jiage,
@@ -195,8 +218,8 @@ void xiadan_data2::buy_static2_memory(form::Form& form, const std::string& daima
       "买                               买单    递交失败   撤单"};
   static2_memory(
       form, lines, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu, [&] {
-        const double hou = account::chicang_zhongjie().buykeyong_bymemory(form);
-        return hou + static_cast<double>(shuliang) == dijiaoqian_jiner && dijiaoqian_jiner != hou;
+        return fell_by_quantity(dijiaoqian_jiner,
+                                account::chicang_zhongjie().buykeyong_bymemory(form), shuliang);
       });
 }
 

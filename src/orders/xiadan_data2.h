@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "capture/jietu_data2.h"
@@ -14,14 +15,17 @@ namespace orders {
 // each call.
 class xiadan_data2 {
  public:
-  // The A-share client: the buyable (sellable) figure must fall by exactly the quantity within
-  // 0.7 s (0.8 s). Otherwise the order book's top button cancels, and the total read again
-  // decides: filled whole, the fill is booked; else the code's rows are cancelled, 1.2 s
-  // (1.5 s when the total moved against the order) are waited, and a fill that landed during
-  // that cancel is still booked.
+  // The A-share client: the sellable figure must fall by exactly the quantity within 0.8 s. A
+  // buy is proved within 0.7 s by its available funds (`dijiaoqian_zijin` before; nothing when
+  // they could not be read) falling by at least its amount and at most the amount × 1.003 + 5
+  // (fees), or by the max-buy figure falling by exactly the quantity while the funds fell; the
+  // max-buy figure alone only where the funds cannot be read. Otherwise the order book's top
+  // button cancels, and the total read again decides: filled whole, the fill is booked; else
+  // the code's rows are cancelled, 1.2 s (1.5 s when the total moved against the order) are
+  // waited, and a fill that landed during that cancel is still booked.
   void buy_static2(form::Form& form, const std::string& daima, double jiage, long long shuliang,
                    double dijiao_jiner, const std::string& fangxiang, double dijiaoqian_jiner,
-                   long long dijiaoqian_zonggu);
+                   long long dijiaoqian_zonggu, std::optional<double> dijiaoqian_zijin);
   void sell_static2(form::Form& form, const std::string& daima, double jiage, long long shuliang,
                     double dijiao_jiner, const std::string& fangxiang, double dijiaoqan_num,
                     long long dijiaoqian_zonggu);

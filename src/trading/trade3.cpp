@@ -23,10 +23,13 @@ constexpr long long kLeastCutSell = 100;
 void trade3::bufenqu_buy(const std::string& quanshang, const std::string& daima, double jiage,
                          long long chouma, const std::string& fangxiang, form::Form& form) const {
   if (!(jiage > 0)) return;
-  const double power = form::served_by_huasheng(quanshang)
-                           ? static_cast<double>(form::field_int(form.ui.duonum))
-                           : account::chicang_zhongjie().current_jiner(form, form.jiner_jubin);
-  const double affordable = power / jiage;
+  const bool huasheng = form::served_by_huasheng(quanshang);
+  const double power = huasheng ? static_cast<double>(form::field_int(form.ui.duonum))
+                                : account::chicang_zhongjie().current_jiner(form, form.jiner_jubin);
+  // A broker refuses an A-share buy of odd shares, and its refusal may open a dialog over the
+  // order window: what the cash buys is cut to whole lots.
+  const double affordable =
+      huasheng ? power / jiage : std::floor(power / jiage / kLeastBuy) * kLeastBuy;
   if (affordable < kLeastBuy) {
     log_and_pause(form, "trade3.bufenqu_buy,可买数量为0", kRefusalPause);
     return;

@@ -80,7 +80,7 @@ TEST(Account, TheLabelsAndTheSecondClientsFigures) {
   EXPECT_EQ(call(session, "current_jiner jiner_jubin"), "100000.0");
   EXPECT_EQ(call(session, "sellkeyong_bymemory"), "1000");
   session.send("sim order vizezaz 600000 B 10.0 500");
-  EXPECT_EQ(call(session, "current_jiner jiner_jubin"), "95000.0");
+  EXPECT_EQ(call(session, "current_jiner jiner_jubin"), "94995.0");
   EXPECT_EQ(call(session, "current_jiner shizhi_jubin"), "10000.0");
 
   session.send("sim huasheng 1 港股");

@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
               "sim holding vizezaz 600000 1000\nmarket path 600000 10\nclick fristquery\n"
               "sim fill vizezaz 5:100%\nmarket path 600000 10 9.94\n" +
                   steps("vizezaz", "600000", "10.1"),
-              "100\n9.94\ncash 99006.00 frozen 0.00\nholding 600000 1100 1000\n"
+              "100\n9.94\ncash 99001.00 frozen 0.00\nholding 600000 1100 1000\n"
               "0\n10.11\n自动交易\n刷新现价\n查询成交\n"
-              "cash 100017.00 frozen 0.00\nholding 600000 1000 900\n",
+              "cash 100012.00 frozen 0.00\nholding 600000 1000 900\n",
               {"买递交状态...   窗口1 递交 100股 价格 9.94 方向 B  递交成功",
                "查询买单中...   窗口1 递交 100股 价格 9.94 方向 B  全部成交",
                "卖递交状态...   窗口1 递交 100股 价格 10.11 方向 S  递交成功",
@@ -101,7 +101,7 @@ TEST(AutomaticTrading, AnOrderListThatCannotBeReadPilesUpNoOrders) {
       "waitlog 600000撤单后委托列表读不出,继续跟踪\nwait 60\n"
       "sim account vizezaz\ncall zongorder\nclick autotrade_btn\n");
   EXPECT_TRUE(
-      out.ends_with("cash 100000.00 frozen 994.00\nholding 600000 1000 1000\n"
+      out.ends_with("cash 100000.00 frozen 999.00\nholding 600000 1000 1000\n"
                     "order 600000 B 9.94 100\n600000 9.94 100 994.0 B 1000\n"))
       << out;
 }

@@ -50,7 +50,7 @@ TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
           "sim account vizezaz\nlog\n");
   EXPECT_TRUE(out.starts_with("vizezaz ")) << out;
   EXPECT_NE(out.find("\n600000 9.95 300 2985.0 B 1000\nempty\n"
-                     "cash 99104.50 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
+                     "cash 99103.00 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("成交数量<0.6 部分成交\n"), std::string::npos) << out;

@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         MarketOrder{"a_buy_below_the_ask_fills_once_the_market_comes_down",
                     "call buy_vizezaz 9.99 300\nsim account vizezaz\nclick querychengjiao_btn\n"
                     "market path 600000 9.98\nwaitlog 全部成交\n",
-                    {"cash 100000.00 frozen 2997.00\nholding 600000 1000 1000\n"
+                    {"cash 100000.00 frozen 3002.00\nholding 600000 1000 1000\n"
                      "order 600000 B 9.99 300",
-                     "cash 97003.00 frozen 0.00\nholding 600000 1300 1000",
+                     "cash 96998.00 frozen 0.00\nholding 600000 1300 1000",
                      "买递交状态...   窗口1 递交 300股 价格 9.99 方向 B  递交成功",
                      "查询买单中...   窗口1 递交 300股 价格 9.99 方向 B  全部成交"}},
         MarketOrder{"a_buy_never_reached_is_cancelled_at_its_timeout",

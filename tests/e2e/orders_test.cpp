@@ -35,7 +35,7 @@ TEST(Orders, AShareBuyAndSellArePlacedCheckedAndPublished) {
   EXPECT_EQ(after_start(out),
             "600000 9.95 300 2985.0 B 1000\n"
             "600000 10.05 200 2010.0 S 1000\n"
-            "cash 100000.00 frozen 2985.00\n"
+            "cash 100000.00 frozen 2990.00\n"
             "holding 600000 1000 800\n"
             "holding 000001 500 500\n"
             "order 600000 B 9.95 300\n"
@@ -60,7 +60,7 @@ TEST(Orders, AShareLateAcceptanceIsHandledBeforeTheNextAutomaticOrder) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(after_start(result.out),
-            "cash 100000.00 frozen 994.00\n"
+            "cash 100000.00 frozen 999.00\n"
             "holding 600000 1000 1000\n"
             "holding 000001 500 500\n"
             "order 600000 B 9.94 100\n"
@@ -76,7 +76,7 @@ TEST(Orders, AStartCancelsAStandingOrderOfTheCodeBeforeTheFirstAutomaticOrder) {
                          "sim order vizezaz 600000 B 9.5 100\nmarket path 600000 10 9.94\n"
                          "click autotrade_btn\nwaitlog 方向 B  递交成功\nclick autotrade_btn\n"
                          "sim account vizezaz\nlog\n");
-  EXPECT_NE(after_start(out).find("cash 100000.00 frozen 994.00\n"
+  EXPECT_NE(after_start(out).find("cash 100000.00 frozen 999.00\n"
                                   "holding 600000 1000 1000\n"
                                   "holding 000001 500 500\n"
                                   "order 600000 B 9.94 100\n"
@@ -138,13 +138,13 @@ TEST_P(BestBidClick, ABuyTheCashJustCoversIsProvedAndTracked) {
   const std::string out = e2e::run_clean(
       folder.path(), "select xitong_combox " + std::to_string(GetParam().index) +
                          "\nsim vizezaz 3 " + GetParam().name +
-                         "\nsim cash vizezaz 900\nsim holding vizezaz 600000 1000 1000\n"
+                         "\nsim cash vizezaz 905\nsim holding vizezaz 600000 1000 1000\n"
                          "market path 600000 3\nclick fristquery\ncall buy_vizezaz 3.0 300\n"
                          "wait 2\ncall zongorder\nsim account vizezaz\nlog\n");
   EXPECT_NE(out.find("买递交状态...   窗口1 递交 300股 价格 3.0 方向 B  递交成功\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("600000 3.0 300 900.0 B 1000\ncash 900.00 frozen 900.00\n"
+  EXPECT_NE(out.find("600000 3.0 300 900.0 B 1000\ncash 905.00 frozen 905.00\n"
                      "holding 600000 1000 1000\norder 600000 B 3.00 300\n"),
             std::string::npos)
       << out;
@@ -201,7 +201,7 @@ TEST(Orders, AShareManualBuyAndSellCancelTheCodesListedOrdersFirst) {
                          "sim account vizezaz\ncall zongorder\nset shuliang 1.5\nclick shoubuy\n"
                          "sim account vizezaz\nlog\n");
   EXPECT_EQ(after_start(out),
-            "cash 100000.00 frozen 2985.00\n"
+            "cash 100000.00 frozen 2990.00\n"
             "holding 600000 1000 1000\n"
             "holding 000001 500 400\n"
             "order 000001 S 12.50 100\n"

@@ -52,7 +52,7 @@ std::string listed_late(const std::string& client) {
 }
 
 const std::string kAShareStands =
-    "cash 100000.00 frozen 994.00\nholding 600000 1000 1000\norder 600000 B 9.94 100\n"
+    "cash 100000.00 frozen 999.00\nholding 600000 1000 1000\norder 600000 B 9.94 100\n"
     "600000 9.94 100 994.0 B 1000\n自动交易\n";
 const std::string kHongKongStands =
     "cash 1000000.00 frozen 29800.00\nholding 00700 1000 1000\norder 00700 B 298.00 100\n"
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
               1},
         Fault{"a_shares_listed_late",
               listed_late("vizezaz"),
-              "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
+              "cash 99001.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
               {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
               0},
         Fault{"hong_kong_listed_late",

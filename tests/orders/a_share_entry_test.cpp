@@ -229,5 +229,48 @@ TEST_F(RealTimeOrders, AnOrderWhoseTotalCannotBeReadAfterTheCancelsIsTracked) {
   EXPECT_EQ(form.ui.jijia_txt.text(), "9.95");
 }
 
+// On a large account the max-buy figure moves by more than an order when the bid ticks
+// between its readings, or by just as much: 5,000,000 buys 499,800 at 10.00 and 499,300 at 10.01.
+// The buy is proved by the available funds, which no tick moves: one the broker took is proved,
+// one it never took is not, whatever the max-buy figure did.
+struct TickCase {
+  const char* name;
+  std::optional<double> accept_after;
+  long long quantity;
+  bool proved;
+};
+
+void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
+
+class BidTick : public RealTimeOrders, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(BidTick, ABuyIsProvedByTheFundsNotByTheMaxBuyFigure) {
+  const TickCase& c = GetParam();
+  start_a_shares();
+  vizezaz().set_cash(5'000'000);
+  vizezaz().set_plan({c.accept_after, {}, 0.0});
+  sim.market().set_path("600000", {10.0, 10.01});
+  // The bid ticks once the order is sent, before the check reads the figure again.
+  std::thread tick([&] {
+    while (vizezaz().sent().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sim.market().quote("600000");
+  });
+  xiadan_zhongjie().buy_vizezaz(form, "600000", 10.0, c.quantity, "B");
+  tick.join();
+  const std::string line = "买递交状态...   窗口1 递交 " + std::to_string(c.quantity) +
+                           "股 价格 10.0 方向 B  " + (c.proved ? "递交成功" : "递交失败");
+  EXPECT_TRUE(logged(line)) << testing::PrintToString(log());
+  const auto pending = form::Tick::zongorder.snapshot();
+  EXPECT_EQ(pending.has_value(), c.proved);
+  EXPECT_EQ(vizezaz().open_orders().size(), c.proved ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BidTick,
+    ::testing::Values(TickCase{"taken_while_the_max_buy_falls_by_more", 0.0, 300, true},
+                      TickCase{"never_taken_while_the_max_buy_falls_by_the_quantity", std::nullopt,
+                               500, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orders_test

@@ -30,14 +30,14 @@ class BrokerPlanTest : public DesktopTest {
 
 TEST_F(BrokerPlanTest, AcceptsAtOnceLateOrNever) {
   EXPECT_EQ(account.submit("600000", Side::buy, 10.0, 500), Submitted::accepted);
-  EXPECT_EQ(account.frozen(), 5000.0);
+  EXPECT_EQ(account.frozen(), 5005.0);  // with the least fee
   EXPECT_EQ(account.submit("600000", Side::buy, 1000.0, 500), Submitted::refused);
 
   plan(3.0, {});
   EXPECT_EQ(account.submit("600000", Side::buy, 10.0, 300), Submitted::pending);
-  EXPECT_EQ(account.max_buy(10.0), 9500);
+  EXPECT_EQ(account.max_buy(10.0), 9400);
   pass(3.5);
-  EXPECT_EQ(account.max_buy(10.0), 9200);
+  EXPECT_EQ(account.max_buy(10.0), 9100);
   EXPECT_EQ(account.open_orders().size(), 2u);
 
   plan(std::nullopt, {});
@@ -83,7 +83,7 @@ TEST_F(BrokerPlanTest, FillsWholeInStagesOrNot) {
   EXPECT_EQ(account.total("600000"), 1800);
   pass(21);
   EXPECT_EQ(account.total("600000"), 2500);
-  EXPECT_EQ(account.cash(), 100000 - 5000 - 10000);
+  EXPECT_EQ(account.cash(), 100000 - 5005 - 10005);
 
   // Accepted late: the stages count from the acceptance.
   plan(10.0, {{5.0, 100}});
@@ -112,7 +112,7 @@ TEST_F(BrokerPlanTest, ACancelLateOrNeverLetsTheOrderFillMeanwhile) {
   plan(0.0, {}, 30.0);
   account.submit("600000", Side::buy, 10.0, 200);
   EXPECT_TRUE(account.cancel(account.newest_order()->id));
-  EXPECT_EQ(account.frozen(), 2000.0);
+  EXPECT_EQ(account.frozen(), 2005.0);
   pass(31);
   EXPECT_EQ(account.frozen(), 0.0);
 
@@ -121,6 +121,27 @@ TEST_F(BrokerPlanTest, ACancelLateOrNeverLetsTheOrderFillMeanwhile) {
   EXPECT_EQ(account.cancel_all(), 1u);
   pass(1000);
   EXPECT_EQ(account.open_orders().size(), 1u);
+}
+
+// The A-share broker's commission (0.03 %, at least 5) is frozen with a buy's amount, so the
+// available funds fall by both at the acceptance; a cancel gives both back, and the fills pay
+// the fee share by share, so that what the account paid is the amount and the fee whole.
+TEST_F(BrokerPlanTest, ABuyFreezesItsFeeWithItsAmountAndItsFillsPayIt) {
+  plan(0.0, {});
+  account.submit("600000", Side::buy, 10.0, 300);
+  EXPECT_EQ(account.available_cash(), 100000 - 3005);
+  EXPECT_TRUE(account.cancel(account.newest_order()->id));
+  EXPECT_EQ(account.available_cash(), 100000);
+  EXPECT_EQ(account.frozen(), 0.0);
+
+  // 60,000 pays 18.00, above the least fee.
+  plan(0.0, {{0.0, 25}, {10.0, 75}});
+  account.submit("600000", Side::buy, 20.0, 3000);
+  EXPECT_EQ(account.frozen(), 60018 - 15004.5);
+  EXPECT_EQ(account.cash(), 100000 - 15004.5);
+  pass(11);
+  EXPECT_EQ(account.frozen(), 0.0);
+  EXPECT_EQ(account.cash(), 100000 - 60018);
 }
 
 TEST_F(BrokerPlanTest, SharesBoughtTodaySellTomorrowAndALastShareTakesTheRow) {

@@ -75,10 +75,11 @@ TEST_F(VizezazClientTest, OrderKeysInTheQuantityBoxesPlaceThePanelsOrder) {
   EXPECT_EQ(orders[0].quantity, 1000);
   EXPECT_EQ(orders[1].side, Side::sell);
   EXPECT_EQ(orders[1].quantity, 300);
-  // The figures move by exactly the order quantities.
+  // The figures move by exactly the order quantities, the available funds by the amount and
+  // its fee.
   EXPECT_EQ(text(panel.max_buy), "21200");
   EXPECT_EQ(text(panel.max_sell), "500");
-  EXPECT_EQ(text(client->handles().available_cash), "95500.00");
+  EXPECT_EQ(text(client->handles().available_cash), "95495.00");
 }
 
 TEST_F(VizezazClientTest, RefusesOrdersItCannotTake) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "form/tick.h"
+#include "platform/sim/shown_text.h"
 #include "trading/decision_log.h"
 #include "trading/trade1.h"
 #include "trading_fixture.h"
@@ -14,17 +15,20 @@ namespace {
 
 using trading::trade1;
 
-// The available-funds label of the A-share client as the buy's sizing reads it, running the
-// test's hook first: the hook acts between the decision and the entry.
+// The available-funds label of the A-share client, showing the account's figure as the buy's
+// sizing and its check read it, running the test's hook first: the hook acts between the
+// decision and the entry.
 class FundsLabel : public platform::sim::WindowBehaviour {
  public:
-  explicit FundsLabel(std::function<void()> hook) : hook_(std::move(hook)) {}
+  FundsLabel(const platform::sim::SimAccount& account, std::function<void()> hook)
+      : account_(account), hook_(std::move(hook)) {}
   std::optional<std::string> text(platform::Handle) const override {
     hook_();
-    return "100000.00";
+    return platform::sim::money_text(account_.available_cash());
   }
 
  private:
+  const platform::sim::SimAccount& account_;
   std::function<void()> hook_;
 };
 
@@ -42,7 +46,7 @@ TEST_P(Gate, ABuyIsEnteredOnlyIfItsPassIsStillCurrentRightBeforeTheEntry) {
   start_market("A股");
   form.jiner_jubin = sim.desktop().create_window(
       0, {"Static", "", {0, 0, 80, 20}},
-      std::make_shared<FundsLabel>([this] { GetParam().meanwhile(form); }));
+      std::make_shared<FundsLabel>(vizezaz(), [this] { GetParam().meanwhile(form); }));
   trading::DecisionLog::take();
 
   trade1().jiagepanduan(form, buy_pass());

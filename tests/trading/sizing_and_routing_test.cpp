@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SizingCase{"buy_cut_to_the_cash", "A股", true, 900.0, "", 3.0, 400, 300, ""},
         SizingCase{"buy_within_the_cash", "A股", true, 900.0, "", 3.0, 200, 200, ""},
-        SizingCase{"buy_cut_to_306_not_300", "A股", true, 612.6, "", 2.0, 400, 306, ""},
+        SizingCase{"buy_cut_to_whole_lots_300_not_306", "A股", true, 612.6, "", 2.0, 400, 300, ""},
+        SizingCase{"buy_of_158_affordable_cut_to_100", "A股", true, 1550.0, "", 9.8, 200, 100, ""},
         SizingCase{"buy_of_exactly_100", "A股", true, 1000.0, "", 10.0, 100, 100, ""},
         SizingCase{"buy_under_100_affordable", "A股", true, 999.0, "", 10.0, 50, 0,
                    "trade3.bufenqu_buy,可买数量为0"},
@@ -64,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "trade3.bufenqu_buy,筹码不能为0"},
         SizingCase{"buy_price_0", "A股", true, 1000.0, "", 0.0, 100, 0, ""},
         SizingCase{"hk_buy_by_the_long_limit", "港股", true, 0, "10000", 50.0, 300, 200, ""},
+        SizingCase{"hk_buy_cut_to_whole_shares", "港股", true, 0, "15310", 50.0, 400, 306, ""},
         SizingCase{"sell_cut_to_the_sellable", "A股", false, 250, "", 10.5, 300, 250, ""},
         SizingCase{"sell_under_100_within_the_sellable", "A股", false, 80, "", 10.5, 50, 50, ""},
         SizingCase{"sell_cut_below_100", "A股", false, 80, "", 10.5, 100, 0,

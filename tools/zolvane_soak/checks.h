@@ -31,6 +31,13 @@ struct Counts {
   long unlisted_stops = 0;
   // Rows of the code the sweeps of a code in doubt or watched for a late listing cancelled.
   long rows_swept = 0;
+  // Submissions whose check logged them failed, and of them those the broker had taken in
+  // time for the check (its plan accepted them at once or within the check): each of those is
+  // an order read as failed though it stood. Counted apart: those taken while the client did
+  // not answer, whose figures no check can read.
+  long failed_submissions = 0;
+  long failed_taken = 0;
+  long failed_unanswered = 0;
   long decisions = 0;
   long orders = 0;
   long fills = 0;

@@ -2,12 +2,13 @@
 // from a seed, checked after every event against the simulated account.
 //
 //   zolvane-soak [--market A股|港股] [--seed N] [--orders N] [--speed X] [--seconds S]
-//                [--trace FILE]
+//                [--trace FILE] [--cash AMOUNT]
 //
 // --market: the A-share client (A股, the default) or the HK/US client (港股);
 // --orders: orders to reach in the account (50); --speed: how many times faster than real time
 // the simulated clock runs (20); --seconds: real seconds after which the run ends short (170);
-// --trace: a file that gets every event of the run with its simulated time.
+// --trace: a file that gets every event of the run with its simulated time; --cash: the
+// account's cash (the market's default: 100,000 for A股, 30,000,000 for 港股).
 // It counts duplicates (two automatic orders of the code open at once), untracked orders (one
 // open while nothing is pending, for longer than one timeout period), booking drift (the net
 // position shown against the net the account filled), stale trading (an order decided while
@@ -15,7 +16,8 @@
 // hour of the clock while the price stands at levels the grid may trade) and late acceptances
 // left standing (an order the broker took after its failed submission's cancels that the
 // program neither cancelled nor tracked within one timeout period), and prints them with the number
-// of orders and fills and the command that replays the seed.
+// of orders and fills and the command that replays the seed. It also counts the submissions
+// logged "递交失败" and, of them, those the broker had taken in time for the check.
 //
 // Exit status: 0 when the six counts are 0; 1 when one is not; 3 when the time ran out first;
 // 2 for bad arguments.
@@ -67,6 +69,8 @@ bool parse(int argc, char** argv, soak::Options& options) {
       options.clock_speed = *value;
     } else if (name == "--seconds") {
       options.real_seconds = *value;
+    } else if (name == "--cash") {
+      options.cash = *value;
     } else {
       return false;
     }
@@ -78,11 +82,11 @@ bool parse(int argc, char** argv, soak::Options& options) {
 
 int main(int argc, char** argv) {
   soak::Options options;
-  const auto market =
-      parse(argc, argv, options) ? soak::Market::named(options.market) : std::nullopt;
+  auto market = parse(argc, argv, options) ? soak::Market::named(options.market) : std::nullopt;
+  if (market && options.cash) market = market->with_cash(*options.cash);
   if (!market) {
     std::cerr << "usage: zolvane-soak [--market A股|港股] [--seed N] [--orders N] [--speed X] "
-                 "[--seconds S] [--trace FILE]\n";
+                 "[--seconds S] [--trace FILE] [--cash AMOUNT]\n";
     return 2;
   }
   const fs::path beside = fs::canonical("/proc/self/exe").parent_path();

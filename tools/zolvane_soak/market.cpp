@@ -18,10 +18,7 @@ std::optional<Market> Market::named(const std::string& name) {
   Market m;
   m.name_ = name;
   if (name == "A股") {
-    // The buy check compares the max-buy figure (whole lots the cash buys at the best bid)
-    // before and after the order, so a bid that ticks in between fails it, and the larger the
-    // cash, the more lots one tick moves. With ten million nearly every buy failed that way
-    // while sells went through; a hundred thousand is about what the long limit needs.
+    // About what the long limit needs; --cash gives a real account's millions.
     m.cash_ = 100'000.0;
     m.held_ = 20'000;
     m.centre_ = 10.0;
@@ -44,6 +41,12 @@ std::optional<Market> Market::named(const std::string& name) {
   }
   // A tenth either way, as far as an A-share may move in a day.
   m.reach_ticks_ = static_cast<long long>(m.centre_ * 0.1 / m.tick_ + 0.5);
+  return m;
+}
+
+Market Market::with_cash(double cash) const {
+  Market m = *this;
+  m.cash_ = cash;
   return m;
 }
 

@@ -17,6 +17,9 @@ class Market {
  public:
   // "A股" or "港股"; nothing for any other text.
   static std::optional<Market> named(const std::string& name);
+  // The same market with an account of that much cash, as a real account holds: the checks
+  // must prove the orders of any account size.
+  Market with_cash(double cash) const;
 
   const std::string& name() const { return name_; }
   // The price the walk starts from and is drawn back to, its step and how far it may go.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/number_parse.h"
+#include "base/number_text.h"
 #include "drivers/input_run.h"
 #include "form/tick.h"
 #include "trading/decision_log.h"
@@ -181,6 +182,10 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
       // runs: a check that proves it was misled (a max-buy figure moved by the bid's tick).
       late_sends_[order.sent] = faults.accept == Accept::after_check;
     }
+    last_sent_taken_in_time_ =
+        faults.accept == Accept::now || faults.accept == Accept::within_check;
+    unanswered_since_send_ = hung_until_ >= 0;
+    send_unchecked_ = true;
     armed_cover_.reset();
     if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
     failed_at_ = -1.0;
@@ -328,6 +333,7 @@ void Soak::world_faults(double now) {
     case K::client_hung:
       sim.desktop().set_answering(false);
       hung_until_ = now + fault.lasts;
+      unanswered_since_send_ = true;
       break;
     case K::outside_trade:
       if (!outside_trade(fault.side)) return;
@@ -349,6 +355,7 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
       late_sends_.erase(late);
     }
     if (line.find("递交失败") != std::string::npos && failed_at_ < 0) failed_at_ = now;
+    count_failed_submission(line);
     if (line.find("未成交的委托在委托列表中找不到,停止自动交易") != std::string::npos) {
       ++checks_.counts.unlisted_stops;
     }
@@ -357,6 +364,20 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
       checks_.counts.rows_swept += std::atol(line.c_str() + at + swept.size());
     }
   }
+}
+
+// A check's own line ends in "递交成功" or "递交失败" (the lines of the cancels that follow a
+// failure say more), and it is the check of the last order sent if none came since that send:
+// keys the client did not answer sent nothing to the broker.
+void Soak::count_failed_submission(const std::string& line) {
+  const bool failed = line.ends_with("递交失败");
+  if (!failed && !line.ends_with("递交成功")) return;
+  const bool of_last_send = send_unchecked_;
+  send_unchecked_ = false;
+  if (!failed) return;
+  ++checks_.counts.failed_submissions;
+  if (!of_last_send || !last_sent_taken_in_time_) return;
+  ++(unanswered_since_send_ ? checks_.counts.failed_unanswered : checks_.counts.failed_taken);
 }
 
 // The order list cover the last order drew falls due at a place where a cancel sweep reads the
@@ -443,6 +464,9 @@ int Soak::report(double real_seconds, bool finished) {
   out << "parts filled then cancelled " << c.partial_unbooked
       << " (not booked: the grid books whole fills)\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
+  out << "submissions failed " << c.failed_submissions << ", of them taken by the broker in time "
+      << c.failed_taken << " (and " << c.failed_unanswered
+      << " taken while the client did not answer, whose figures no check can read)\n";
   if (market_.zero_limit_stops_one_way()) {
     out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
         << one_way_stops_ << ", " << one_way_seconds_
@@ -456,7 +480,9 @@ int Soak::report(double real_seconds, bool finished) {
   for (const auto& finding : checks_.findings) out << "  " << finding << "\n";
   if (!finished) out << "the time ran out before " << options_.orders << " orders\n";
   out << "replay: zolvane-soak --market " << market_.name() << " --seed " << options_.seed
-      << " --orders " << options_.orders << " --speed " << options_.clock_speed << "\n";
+      << " --orders " << options_.orders << " --speed " << options_.clock_speed;
+  if (options_.cash) out << " --cash " << base::num_text(*options_.cash);
+  out << "\n";
   const bool clean = c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 &&
                      c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0;
   if (!clean) return 1;

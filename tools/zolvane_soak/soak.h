@@ -25,6 +25,7 @@ struct Options {
   double clock_speed = 20.0;
   double real_seconds = 170.0;  // the run ends here even short of its orders
   std::string trace;            // a file for the run's trace; none when empty
+  std::optional<double> cash;   // the account's cash in place of the market's default
 };
 
 // One soak run: the form on the simulated desktop with the client of its market, a price path
@@ -51,6 +52,7 @@ class Soak {
   std::string stall_cause() const;
   void world_faults(double now);
   void read_log(double now, const std::vector<std::string>& lines);
+  void count_failed_submission(const std::string& line);
   void order_list_faults(double now, const Look& seen);
   void cover_order_list(double now, double lasts, ListCover::Reads reads);
   bool outside_trade(platform::sim::Side side);
@@ -73,6 +75,11 @@ class Soak {
   std::map<std::uint64_t, OrderFaults> plans_;
   std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
+  // The last order sent awaits the line of its check; the broker took it in time for that
+  // check; the client stopped answering at or after that send.
+  bool send_unchecked_ = false;
+  bool last_sent_taken_in_time_ = false;
+  bool unanswered_since_send_ = false;
   // Sends the broker takes only after their submission check gave up (by their place in
   // `sent()`, from 1), each with whether a check may yet have seen it taken in time: one such
   // that the check proved after all is dropped.

@@ -14,9 +14,7 @@ namespace {
 // within a few minutes of any start.
 constexpr WalkShape kLivelyDay{0.0005, 0.02, 90.0};
 // The default grid trades up to 10,000 shares either way: the shares to sell them, the cash to
-// buy them at the demo's prices. No more cash than that: the A-share client's max-buy figure,
-// which proves a buy, counts the lots the cash buys at the bid, and the more cash, the likelier
-// a tick of the bid during the proof moves it by more than the order.
+// buy them at the demo's prices.
 constexpr long long kDemoShares = 10000;
 constexpr double kDemoCash = 120000.0;
 // The HK/US client proves a buy by its frozen funds, which no tick moves.

@@ -137,13 +137,30 @@ long long SimAccount::sellable(const std::string& code) const {
   return 0;
 }
 
+void SimAccount::set_buy_fee(BuyFee fee) {
+  const auto lock = settled();
+  state_.buy_fee = fee;
+}
+
+long long SimAccount::fee_milli_locked(long long amount_milli) const {
+  const BuyFee& fee = state_.buy_fee;
+  const auto cents = std::llround(static_cast<double>(amount_milli) * fee.rate / 10.0);
+  return std::max(cents * 10, to_milli(fee.least));
+}
+
 long long SimAccount::max_buy(double price) const {
   const long long price_milli = to_milli(price);
   if (price_milli <= 0) return 0;
   const auto lock = settled();
   const long long available = state_.cash_milli - state_.frozen_milli;
   if (available <= 0) return 0;
-  return available / (price_milli * 100) * 100;
+  long long lots = available / (price_milli * 100);
+  const auto cost = [&](long long n) {
+    const long long amount = n * price_milli * 100;
+    return amount + fee_milli_locked(amount);
+  };
+  while (lots > 0 && cost(lots) > available) --lots;
+  return lots * 100;
 }
 
 std::optional<std::uint64_t> SimAccount::place_locked(const OpenOrder& order) const {
@@ -153,9 +170,11 @@ std::optional<std::uint64_t> SimAccount::place_locked(const OpenOrder& order) co
   if (order.code.empty() || price_milli <= 0 || order.quantity <= 0 || !amount) {
     return std::nullopt;
   }
+  long long fee = 0;
   if (order.side == Side::buy) {
-    if (*amount > state_.cash_milli - state_.frozen_milli) return std::nullopt;
-    state_.frozen_milli += *amount;
+    fee = fee_milli_locked(*amount);
+    if (*amount + fee > state_.cash_milli - state_.frozen_milli) return std::nullopt;
+    state_.frozen_milli += *amount + fee;
   } else {
     Holding& h = holding_locked(order.code);
     if (order.quantity > h.sellable) {
@@ -167,7 +186,7 @@ std::optional<std::uint64_t> SimAccount::place_locked(const OpenOrder& order) co
   OpenOrder placed = order;
   placed.id = state_.next_id++;
   placed.price = from_milli(price_milli);
-  state_.orders.push_back(Order{placed, price_milli});
+  state_.orders.push_back(Order{placed, price_milli, fee});
   return placed.id;
 }
 
@@ -235,7 +254,7 @@ bool SimAccount::cancel_locked(std::uint64_t id) const {
       std::find_if(orders.begin(), orders.end(), [&](const Order& o) { return o.open.id == id; });
   if (it == orders.end()) return false;
   if (it->open.side == Side::buy) {
-    state_.frozen_milli -= it->price_milli * it->open.quantity;
+    state_.frozen_milli -= it->price_milli * it->open.quantity + it->fee_milli;
   } else {
     holding_locked(it->open.code).sellable += it->open.quantity;
   }
@@ -291,8 +310,11 @@ bool SimAccount::fill_locked(std::uint64_t id, long long quantity) const {
   const std::string code = it->open.code;
   Holding& h = holding_locked(code);
   if (it->open.side == Side::buy) {
-    state_.frozen_milli -= amount;
-    state_.cash_milli -= amount;
+    // Each fill pays its share of the fee; the last pays what is left of it.
+    const long long fee = it->fee_milli * quantity / it->open.quantity;
+    it->fee_milli -= fee;
+    state_.frozen_milli -= amount + fee;
+    state_.cash_milli -= amount + fee;
     h.total += quantity;
     if (same_day_sellable_) h.sellable += quantity;
   } else {

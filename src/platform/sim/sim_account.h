@@ -61,6 +61,13 @@ struct BrokerPlan {
   std::shared_ptr<MarketFills> market = nullptr;
 };
 
+// What a broker charges on a buy: frozen with its amount while the order stands, paid with its
+// fills, released at its cancel.
+struct BuyFee {
+  double rate = 0.0;   // of the amount
+  double least = 0.0;  // the least fee of an order
+};
+
 // An order a client sent, as it was sent, and when.
 struct SentOrder {
   OpenOrder order;  // id 0: the broker gives ids only to orders it takes
@@ -89,6 +96,8 @@ class SimAccount {
   double cash() const;
   double frozen() const;
   double available_cash() const;
+  // From the next order on; none until set.
+  void set_buy_fee(BuyFee fee);
 
   // Holdings in the order the codes were first held. A code whose last share went by a fill
   // or an outside trade has no row any more.
@@ -97,7 +106,8 @@ class SimAccount {
   long long total(const std::string& code) const;
   long long sellable(const std::string& code) const;
 
-  // The shares of 100 that the available cash buys at the price; 0 for a price not above 0.
+  // The shares of 100 that the available cash buys at the price with their fee; 0 for a price
+  // not above 0.
   long long max_buy(double price) const;
 
   // Takes an order at once, as the broker does when it accepts one: a buy freezes its amount,
@@ -140,6 +150,8 @@ class SimAccount {
   struct Order {
     OpenOrder open;
     long long price_milli = 0;
+    // The fee still frozen with a buy: the part its fills have not paid.
+    long long fee_milli = 0;
     // Fills it as the market reaches it; none for an order the plan's stages fill.
     std::shared_ptr<MarketFills> market = nullptr;
   };
@@ -160,6 +172,7 @@ class SimAccount {
     std::vector<Order> orders;
     std::vector<Fill> fills;
     std::vector<SentOrder> sent;
+    BuyFee buy_fee;
     std::uint64_t next_id = 1;
     std::vector<Event> events;
     BrokerPlan plan;
@@ -180,6 +193,8 @@ class SimAccount {
   bool request_cancel_locked(std::uint64_t id) const;
   bool cancel_locked(std::uint64_t id) const;
   bool fill_locked(std::uint64_t id, long long quantity) const;
+  // The fee on a buy of that amount, to the cent.
+  long long fee_milli_locked(long long amount_milli) const;
   Holding& holding_locked(const std::string& code) const;
   // Drops a code's row once nothing of it is held.
   void drop_if_empty_locked(const std::string& code) const;

@@ -7,6 +7,14 @@
 
 namespace platform::sim {
 
+namespace {
+
+// An A-share broker's commission on a buy, frozen with the order's amount: the available funds
+// fall by the amount and this at the acceptance.
+constexpr BuyFee kAShareBuyFee{0.0003, 5.0};
+
+}  // namespace
+
 SimPlatform::SimPlatform(SimOptions options)
     : options_(std::move(options)),
       clock_(options_.clock_speed, options_.clock_pace, trace_),
@@ -18,7 +26,9 @@ SimPlatform::SimPlatform(SimOptions options)
       program_ocr_(options_.ocr_program ? std::make_unique<TesseractOcr>(*options_.ocr_program)
                                         : nullptr),
       ocr_(program_ocr_ ? *program_ocr_ : machine_ocr()),
-      market_(clock_) {}
+      market_(clock_) {
+  vizezaz_account_.set_buy_fee(kAShareBuyFee);
+}
 
 SimPlatform::~SimPlatform() {
   stop_vizezaz();
