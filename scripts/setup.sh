@@ -38,5 +38,5 @@ install_missing "${packages[@]}"
 if [ "${ZOLVANE_WINDOWS:-}" = 1 ]; then
   install_missing g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev xvfb xauth googletest
   bash "$(dirname "$0")/fetch-debian-sources.sh" \
-    "$(cd "$(dirname "$0")/.." && pwd)/build-windows-sources" pugixml cpp-httplib freetype
+    "$(cd "$(dirname "$0")/.." && pwd)/build-windows-sources" pugixml cpp-httplib freetype benchmark
 fi
