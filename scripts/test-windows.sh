@@ -13,11 +13,6 @@ ninja -C build-windows -j "$jobs"
 
 run_dir=$(mktemp -d)
 export WINEPREFIX="$run_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The tests read captures with the Tesseract library linked into them, and compare it with the
-# Windows build of the tesseract program, which Wine finds on this search path (with its data
-# beside it).
-tesseract_bin="$(bash scripts/build-tesseract-windows.sh)/bin"
-export WINEPATH="Z:${tesseract_bin//\//\\}"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run_dir/display" 2>/dev/null &
 xvfb=$!
 finish() {
@@ -42,6 +37,11 @@ cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$WINEPREFIX/drive_c/windows/F
 # The program first, alone on the desktop: the probe clicks with the mouse.
 bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"
 
+# The tests read captures with the Tesseract library linked into them, and compare it with the
+# Windows build of the tesseract program, which Wine finds on this search path (with its data
+# beside it). The program above had no such program to fall back on.
+tesseract_bin="$(bash scripts/build-tesseract-windows.sh)/bin"
+export WINEPATH="Z:${tesseract_bin//\//\\}"
 cd build-windows
 # The Win32 contract alone (foreground and clipboard are the desktop's), then the rest at once.
 ctest --output-on-failure --timeout 300 -R '^test_contract_win32$'
