@@ -89,6 +89,16 @@ step "Tesseract"
 # mingw's import library is libws2_32.a, which a Linux file system finds only by that name.
 sed -i 's/set(LIB_Ws2_32 Ws2_32)/set(LIB_Ws2_32 ws2_32)/' "${tesseract[0]}/CMakeLists.txt"
 grep -q 'set(LIB_Ws2_32 ws2_32)' "${tesseract[0]}/CMakeLists.txt"
+# The recogniser fills the places its first convolution finds outside the image with numbers
+# from std::minstd_rand, seeded with a 64-bit number (the model's training iteration times
+# 0x10000001). The engine's type is uint_fast32_t: 64 bits on Linux, 32 on Windows, where the
+# seed is cut to its low 32 bits, so the Windows build draws other numbers and reads some
+# captures otherwise ("688981" in an 82x20 cell as "68898"). Reduced by the engine's modulus
+# first, the seed gives the engine the state the 64-bit one has, on both.
+helpers="${tesseract[0]}/src/ccutil/helpers.h"
+sed -i 's/^    e\.seed(seed);$/    e.seed(static_cast<std::minstd_rand::result_type>(seed % std::minstd_rand::modulus));/' \
+  "$helpers"
+grep -q 'seed % std::minstd_rand::modulus' "$helpers"
 (cmake -S "${tesseract[0]}" -B "$build/tesseract-build" "${common[@]}" "${tesseract_options[@]}" &&
   ninja -C "$build/tesseract-build" -j "$jobs" install) >>"$log" 2>&1
 

@@ -27,14 +27,6 @@ std::vector<ShownText> shown_texts() {
   add({"1200", "4800", "100", "300", "9900"}, kShares, {{30, 21}});
   // Amounts with thousands separators.
   add({"1,200", "12,000", "12,345.60", "1,234.56", "980.00"}, kAmount, {{65, 26}});
-#ifdef _WIN32
-  // The Windows build of the engine reads this one capture as "68898", program and library
-  // alike, from the same pixels, thresholded alike, and the same data the Linux build reads
-  // right: a fault of that build still open, left out there so the rest is held to.
-  std::erase_if(cases, [](const ShownText& c) {
-    return c.text == "688981" && c.width == 82 && c.height == 20;
-  });
-#endif
   return cases;
 }
 
