@@ -46,3 +46,14 @@ if(ZOLVANE_TESTS)
   add_library(GTest::gtest ALIAS gtest)
   add_library(GTest::gtest_main ALIAS gtest_main)
 endif()
+
+# Google Benchmark, for the benchmarks run under Wine: the library alone.
+if(ZOLVANE_BENCH)
+  zolvane_source_package(BENCHMARK_DIR benchmark)
+  set(BENCHMARK_ENABLE_TESTING OFF CACHE BOOL "" FORCE)
+  set(BENCHMARK_ENABLE_INSTALL OFF CACHE BOOL "" FORCE)
+  set(BENCHMARK_ENABLE_WERROR OFF CACHE BOOL "" FORCE)
+  # Debian's source reads no version from git; "0.0.0" makes it take its project's.
+  set(GIT_VERSION 0.0.0)
+  add_subdirectory(${BENCHMARK_DIR} ${CMAKE_BINARY_DIR}/benchmark EXCLUDE_FROM_ALL SYSTEM)
+endif()

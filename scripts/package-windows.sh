@@ -11,12 +11,14 @@ cd "$(dirname "$0")/.."
 folder="${1:-build-windows/zolvane-windows}"
 ZOLVANE_WINDOWS=1 bash scripts/setup.sh
 qt="$(bash scripts/build-qt-windows.sh)"
+# The Tesseract library, linked into the program: each reading runs in process.
+tesseract="$(bash scripts/build-tesseract-windows.sh)"
 
 jobs=${ZOLVANE_JOBS:-$(nproc)}
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DZOLVANE_WERROR=ON -DZOLVANE_GUI=ON \
-  -DZOLVANE_QT_PREFIX="$qt" -DZOLVANE_BENCH=OFF \
+  -DZOLVANE_QT_PREFIX="$qt" -DZOLVANE_TESSERACT_PREFIX="$tesseract" -DZOLVANE_BENCH=OFF \
   -DZOLVANE_SOURCE_PACKAGES="$PWD/build-windows-sources" >/dev/null
 ninja -C build-windows -j "$jobs" zolvane
 
@@ -41,6 +43,8 @@ place_demo() {
   cp /usr/share/common-licenses/Apache-2.0 "$folder/licences/fonts/Apache-2.0.txt"
 }
 place_demo
+# The English data of the Tesseract library, which finds it in tessdata/ beside the program.
+cp -r build-windows/bin/tessdata "$folder/"
 # Qt finds its plugins in these folders beside the executable.
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"

@@ -40,5 +40,5 @@ if [ "${ZOLVANE_WINDOWS:-}" = 1 ]; then
   # The package script zips the folder; the Windows tests unpack the zip.
   install_missing zip unzip
   bash "$(dirname "$0")/fetch-debian-sources.sh" \
-    "$(cd "$(dirname "$0")/.." && pwd)/build-windows-sources" pugixml cpp-httplib freetype
+    "$(cd "$(dirname "$0")/.." && pwd)/build-windows-sources" pugixml cpp-httplib freetype benchmark
 fi

@@ -24,20 +24,6 @@ check_zip
 jobs=${ZOLVANE_JOBS:-$(nproc)}
 ninja -C build-windows -j "$jobs"
 
-# The readings by OCR run the Tesseract program, and a Linux program cannot serve a Windows
-# process under Wine: the tests that read captures with it run on Linux and on Windows only.
-ocr_readings=(
-  '*RealOcr*' 'PaintedTextOcr.*' 'SimClientsTest.*'
-  'FirstClient.*' 'SecondClient.*' '*/SecondClientMarket.*' 'FrozenFunds.*'
-  'TestMode.TheRealTotalIsReadFromTheFirstClient'
-  'DataCheck.LogsTheSharesHeldOfTheCodeOfTheFirstEntry'
-  'DataCheck.ACodeTheListDoesNotShowIsNoneHeld' 'DataCheck.ReadsTheSecondClientForHongKong'
-)
-filter="-$(IFS=:; echo "${ocr_readings[*]}")"
-# The trading road's programs read the clients' lists and totals by OCR in nearly every test
-# (orders, fills, manual orders, automatic trading): they run on Linux and on Windows only.
-ocr_programs='^test_(orders|fills|manual|trading)$'
-
 run_dir=$(mktemp -d)
 export WINEPREFIX="$run_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine takes the machine's fonts from fontconfig, and Qt falls back for a Chinese text to
@@ -77,8 +63,12 @@ wineboot -i >/dev/null 2>&1
 # The program first, alone on the desktop: the probe clicks with the mouse.
 bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"
 
+# The tests read captures with the Tesseract library linked into them, and compare it with the
+# Windows build of the tesseract program, which Wine finds on this search path (with its data
+# beside it). The program above had no such program to fall back on.
+tesseract_bin="$(bash scripts/build-tesseract-windows.sh)/bin"
+export WINEPATH="Z:${tesseract_bin//\//\\}"
 cd build-windows
 # The Win32 contract alone (foreground and clipboard are the desktop's), then the rest at once.
 ctest --output-on-failure --timeout 300 -R '^test_contract_win32$'
-GTEST_FILTER="$filter" ctest --output-on-failure --timeout 300 -j "$jobs" \
-  -E "^test_contract_win32\$|$ocr_programs|^Soak\\."
+ctest --output-on-failure --timeout 300 -j "$jobs" -E "^test_contract_win32\$|^Soak\\."

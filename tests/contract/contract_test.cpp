@@ -73,6 +73,30 @@ class Contract : public testing::Test {
     return desk->keyboard().key_down(virtual_key) && desk->keyboard().key_up(virtual_key);
   }
 
+  // What the client painted reaches the screen in the display server's own time (Wine's X
+  // desktop): the capture of `rect` of `window` that counts is the first whose last pixel shows
+  // the colour. Every pixel of it must.
+  void expect_coloured_capture(Handle window, const platform::Rect& rect,
+                               std::optional<platform::Image>& image) {
+    const auto coloured = [](const std::optional<platform::Image>& image) {
+      if (!image || image->width < 1 || image->height < 1) return false;
+      const std::uint8_t* p = image->pixel(image->width - 1, image->height - 1);
+      return p[0] == kColourBlue && p[1] == kColourGreen && p[2] == kColourRed;
+    };
+    eventually([&] { return coloured(image = desk->capture().grab(window, rect)); });
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, rect.width());
+    ASSERT_EQ(image->height, rect.height());
+    for (int row = 0; row < image->height; ++row) {
+      for (int col = 0; col < image->width; ++col) {
+        const std::uint8_t* p = image->pixel(col, row);
+        ASSERT_EQ((std::vector<int>{p[0], p[1], p[2]}),
+                  (std::vector<int>{kColourBlue, kColourGreen, kColourRed}))
+            << col << "," << row;
+      }
+    }
+  }
+
   std::unique_ptr<Desk> desk;
   Handle top = 0, first = 0, second = 0, press = 0, label = 0, panel = 0, inner = 0, colour = 0;
 };
@@ -177,27 +201,8 @@ TEST_F(Contract, TheClipboardHoldsTextAndIsRefusedWhileAnotherProgramHasItOpen) 
 TEST_F(Contract, ACaptureShowsTheWindowsPixelsAndWritesAnUncompressedBitmap) {
   const int x = desk->client_left() + Layout::colour_x + 5;
   const int y = desk->client_top() + Layout::colour_y + 5;
-  const auto grab = [&] { return desk->capture().grab(top, {x, y, x + 30, y + 20}); };
-  // What the client painted reaches the screen in the display server's own time (Wine's X
-  // desktop): the capture that counts is the first whose last pixel shows the colour.
-  const auto coloured = [](const std::optional<platform::Image>& image) {
-    if (!image || image->width < 1 || image->height < 1) return false;
-    const std::uint8_t* p = image->pixel(image->width - 1, image->height - 1);
-    return p[0] == kColourBlue && p[1] == kColourGreen && p[2] == kColourRed;
-  };
   std::optional<platform::Image> image;
-  eventually([&] { return coloured(image = grab()); });
-  ASSERT_TRUE(image);
-  ASSERT_EQ(image->width, 30);
-  ASSERT_EQ(image->height, 20);
-  for (int row = 0; row < image->height; ++row) {
-    for (int col = 0; col < image->width; ++col) {
-      const std::uint8_t* p = image->pixel(col, row);
-      ASSERT_EQ((std::vector<int>{p[0], p[1], p[2]}),
-                (std::vector<int>{kColourBlue, kColourGreen, kColourRed}))
-          << col << "," << row;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_coloured_capture(top, {x, y, x + 30, y + 20}, image));
   const std::string bmp = capture::bmp_bytes(*image);
   ASSERT_GE(bmp.size(), 54u);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
@@ -206,6 +211,14 @@ TEST_F(Contract, ACaptureShowsTheWindowsPixelsAndWritesAnUncompressedBitmap) {
   EXPECT_EQ(bmp.size(), 54u + (30 * 3 + 2) * 20);      // rows padded to 4 bytes
 
   EXPECT_FALSE(desk->capture().grab(top, {x, y, x, y + 5}));
+}
+
+// The clients' lists and labels are child windows of another process, captured in their own
+// coordinates. (Under Wine a child's own device context gives no pixels across processes.)
+TEST_F(Contract, ACaptureOfAnotherProgramsChildWindowShowsItsPixels) {
+  std::optional<platform::Image> image;
+  ASSERT_NO_FATAL_FAILURE(expect_coloured_capture(colour, {5, 5, 35, 25}, image));
+  EXPECT_FALSE(desk->capture().grab(colour, {5, 5, 5, 25}));
 }
 
 TEST_F(Contract, AVanishedWindowAnswersNothing) {

@@ -12,36 +12,32 @@ namespace platform::win32 {
 
 namespace {
 
-// The GDI objects of one capture, released in the reverse order of their making.
+// The GDI objects of one copy, released in the reverse order of their making.
 struct Gdi {
-  HWND window = nullptr;
-  HDC window_dc = nullptr;
+  HWND window = nullptr;  // whose context it is; nullptr for the screen's
+  HDC source = nullptr;
   HDC memory_dc = nullptr;
   HBITMAP bitmap = nullptr;
   ~Gdi() {
     if (memory_dc) DeleteDC(memory_dc);
     if (bitmap) DeleteObject(bitmap);
-    if (window_dc) ReleaseDC(window, window_dc);
+    if (source) ReleaseDC(window, source);
   }
 };
 
-}  // namespace
-
-std::optional<Image> Win32ScreenCapture::grab(Handle window, const Rect& rect) {
-  const int width = rect.width();
-  const int height = rect.height();
+// The pixels of `width` × `height` at (x, y) of the device context of `window` (frame
+// included), or of the screen's for nullptr; nothing when the context gives none.
+std::optional<Image> copy_pixels(HWND window, int x, int y, int width, int height) {
   Gdi gdi;
-  gdi.window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(window));
-  if (width <= 0 || height <= 0 || !IsWindow(gdi.window)) return std::nullopt;
-  gdi.window_dc = GetWindowDC(gdi.window);
-  if (!gdi.window_dc) return std::nullopt;
-  gdi.memory_dc = CreateCompatibleDC(gdi.window_dc);
-  gdi.bitmap = CreateCompatibleBitmap(gdi.window_dc, width, height);
+  gdi.window = window;
+  gdi.source = window ? GetWindowDC(window) : GetDC(nullptr);
+  if (!gdi.source) return std::nullopt;
+  gdi.memory_dc = CreateCompatibleDC(gdi.source);
+  gdi.bitmap = CreateCompatibleBitmap(gdi.source, width, height);
   if (!gdi.memory_dc || !gdi.bitmap) return std::nullopt;
 
   const HGDIOBJ previous = SelectObject(gdi.memory_dc, gdi.bitmap);
-  const BOOL copied =
-      BitBlt(gdi.memory_dc, 0, 0, width, height, gdi.window_dc, rect.x1, rect.y1, SRCCOPY);
+  const BOOL copied = BitBlt(gdi.memory_dc, 0, 0, width, height, gdi.source, x, y, SRCCOPY);
   SelectObject(gdi.memory_dc, previous);
   if (!copied) return std::nullopt;
 
@@ -65,6 +61,33 @@ std::optional<Image> Win32ScreenCapture::grab(Handle window, const Rect& rect) {
                 static_cast<std::size_t>(width) * 3);
   }
   return image;
+}
+
+}  // namespace
+
+// A child window of another process gives no pixels from its own context under Wine, while
+// its top-level window's context holds the same pixels at the child's offset, and the
+// screen's at its place on the screen; they are tried in that order. A window the others
+// cover shows what covers it there, as on the screen. No pixels from any of them is no
+// capture, never an image of nothing.
+std::optional<Image> Win32ScreenCapture::grab(Handle handle, const Rect& rect) {
+  const auto window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+  const int width = rect.width();
+  const int height = rect.height();
+  if (width <= 0 || height <= 0 || !IsWindow(window)) return std::nullopt;
+  if (auto image = copy_pixels(window, rect.x1, rect.y1, width, height)) return image;
+
+  RECT place{};
+  if (!GetWindowRect(window, &place)) return std::nullopt;
+  const HWND top = GetAncestor(window, GA_ROOT);
+  RECT top_place{};
+  if (top && top != window && GetWindowRect(top, &top_place)) {
+    if (auto image = copy_pixels(top, place.left - top_place.left + rect.x1,
+                                 place.top - top_place.top + rect.y1, width, height)) {
+      return image;
+    }
+  }
+  return copy_pixels(nullptr, place.left + rect.x1, place.top + rect.y1, width, height);
 }
 
 std::optional<Rect> Win32ScreenCapture::window_area(Handle window) {

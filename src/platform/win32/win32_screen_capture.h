@@ -4,8 +4,9 @@
 
 namespace platform::win32 {
 
-// Screen captures of real windows: the window's device context (frame included) copied with
-// BitBlt into a bitmap, whose pixels are then taken as 24-bit rows.
+// Screen captures of real windows: the window's device context (frame included), else its
+// top-level window's or the screen's at its place, copied with BitBlt into a bitmap, whose
+// pixels are then taken as 24-bit rows.
 class Win32ScreenCapture : public ScreenCapture {
  public:
   std::optional<Image> grab(Handle window, const Rect& rect) override;

@@ -42,7 +42,7 @@ class ClientBehaviour : public platform::sim::WindowBehaviour {
     const Handle panel =
         desktop.create_window(top_, {"ZolvaneContractPanel", "", at(200, 10, 180, 60)}, self);
     boxes_[edit(panel, 210, 20)].set_text("inner");
-    desktop.create_window(
+    colour_ = desktop.create_window(
         top_,
         {"ZolvaneContractColour", "",
          at(Layout::colour_x, Layout::colour_y, Layout::colour_size, Layout::colour_size)},
@@ -85,16 +85,23 @@ class ClientBehaviour : public platform::sim::WindowBehaviour {
     return it->second.text();
   }
 
+  // The coloured area in the window's and in its own coordinates.
   std::vector<platform::sim::FilledRect> fills(Handle window) const override {
-    if (window != top_) return {};
-    return {{Layout::colour_x, Layout::colour_y, Layout::colour_size, Layout::colour_size,
-             kColourBlue, kColourGreen, kColourRed}};
+    if (window == top_) {
+      return {{Layout::colour_x, Layout::colour_y, Layout::colour_size, Layout::colour_size,
+               kColourBlue, kColourGreen, kColourRed}};
+    }
+    if (window == colour_) {
+      return {
+          {0, 0, Layout::colour_size, Layout::colour_size, kColourBlue, kColourGreen, kColourRed}};
+    }
+    return {};
   }
 
  private:
   platform::sim::SimClipboard& clipboard_;
   mutable std::mutex mutex_;
-  Handle top_ = 0, first_ = 0, press_ = 0, label_ = 0;
+  Handle top_ = 0, first_ = 0, press_ = 0, label_ = 0, colour_ = 0;
   std::map<Handle, platform::sim::TextField> boxes_;  // the edit boxes
   std::string label_text_ = "准备";
   int presses_ = 0;
