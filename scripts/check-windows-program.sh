@@ -18,10 +18,6 @@ work="$(cd "$3" && pwd)"
 reference="$(cd "$(dirname "$0")/.." && pwd)/tests/wine/reference"
 # Wine hands the probe its arguments converted from this locale.
 export LC_ALL=C.UTF-8
-# The demo's readings are made by OCR, which the Windows build does in process only with the
-# Tesseract library built in and tessdata/ in the folder: until then its 自动交易 books
-# nothing, and this stays "no". "yes" checks that the demo books a fill.
-demo_books_a_fill="${ZOLVANE_WINE_DEMO_FILL:-no}"
 # The demo's title, as app/demo_main.cpp gives it.
 demo_title="zolvane 演示: 模拟的客户端、行情与券商, 不做真实交易"
 
@@ -168,18 +164,16 @@ if log="$(on_window text messbox)"; then
   fail "查仓位 in the demo logged: $log"
 fi
 
-if [ "$demo_books_a_fill" = yes ]; then
-  step "自动交易 in the demo books a fill"
-  on_window click autotrade_btn || fail "cannot click 自动交易"
-  # 净仓 moves from 0 by the lots booked: -100, 100, 200 …
-  on_window wait-text duokongnum_txt 00 900 || fail "the demo booked no fill"
-  # A fill is booked by the watcher (全部成交) or after a check that failed (…已经成交).
-  log="$(on_window text messbox)" || fail "cannot read the demo's log"
-  case "$log" in
-    *全部成交* | *已经成交*) ;;
-    *) fail "净仓 moved, but the log tells of no fill: $log" ;;
-  esac
-fi
+step "自动交易 in the demo books a fill"
+on_window click autotrade_btn || fail "cannot click 自动交易"
+# 净仓 moves from 0 by the lots booked: -100, 100, 200 …
+on_window wait-text duokongnum_txt 00 900 || fail "the demo booked no fill"
+# A fill is booked by the watcher (全部成交) or after a check that failed (…已经成交).
+log="$(on_window text messbox)" || fail "cannot read the demo's log"
+case "$log" in
+  *全部成交* | *已经成交*) ;;
+  *) fail "净仓 moved, but the log tells of no fill: $log" ;;
+esac
 
 step "closing the demo"
 probe close "$title" 60 || fail "closing the demo's window did not end it with status 0"
