@@ -124,7 +124,8 @@ std::optional<CaptureFile> jietu_data2::winShot(form::Form& form, platform::Hand
   std::filesystem::create_directories(folder, ec);
   const std::string name = safe_picture_name(picname);
   const auto private_path = folder / private_name(name);
-  if (!write_bytes(private_path, bmp_bytes(framed(*image, margin)))) {
+  const std::string bytes = margin > 0 ? bmp_bytes(framed(*image, margin)) : bmp_bytes(*image);
+  if (!write_bytes(private_path, bytes)) {
     form.log("jietu_dta2.winShot,图片写不进picture文件夹:" + name);
     std::filesystem::remove(private_path, ec);
     return std::nullopt;
