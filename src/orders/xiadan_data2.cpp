@@ -258,8 +258,9 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
   // Standing, it would trade more than the grid meant; nothing entered after it can be trusted
   // until the trader has looked.
   form.stop_trading();
-  form.record("窗口" + w + " " + daima + "冻结资金增加" + num_text(*after - qiandongjie) +
-              ",超出委托金额" + num_text(jiner) + ",撤单并停止自动交易,请核对委托");
+  const double rose = static_cast<double>(std::llround((*after - qiandongjie) * 100.0)) / 100.0;
+  form.record("窗口" + w + " " + daima + "冻结资金增加" + num_text(rose) + ",超出委托金额" +
+              num_text(jiner) + ",撤单并停止自动交易,请核对委托");
   cancel_unproved_huasheng(form, order, "买冻结资金增加超出委托金额,撤单", 0.0);
 }
 
