@@ -2,7 +2,7 @@
 // the library in process), on captures the simulated desktop draws. Goals: a 200x30 capture
 // written to its file in under 1 ms; one reading under 10 ms; 11 readings in parallel within
 // twice the time of one; a first-client total (its code's row found among eleven, its total
-// read) under 50 ms.
+// read) under 50 ms; the HK/US frozen funds read within twice one reading.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,10 +10,12 @@
 #include <stdexcept>
 
 #include "account/chicang_data1.h"
+#include "account/chicang_zhongjie.h"
 #include "capture/jietu_data2.h"
 #include "capture/jietu_zhongjie.h"
 #include "capture/point_zhongjie.h"
 #include "form/form.h"
+#include "platform/sim/shown_text.h"
 #include "platform/sim/sim_screen_capture.h"
 #include "platform/sim/text_renderer.h"
 #include "platform/system_clock.h"
@@ -25,6 +27,7 @@ namespace {
 using platform::sim::TextRenderer;
 
 constexpr platform::Handle kList = 60001;
+constexpr platform::Handle kAccount = 60002;
 const std::string kCodeCell = "--psm 8 --oem 3 -c tessedit_char_whitelist=0123456789";
 const std::string kTotalCell = "--psm 6 --oem 3 -c tessedit_char_whitelist=0123456789";
 const capture::Rectangle kFirstCell{10, 28, 94, 50};
@@ -47,12 +50,15 @@ class ListPainter : public platform::sim::WindowPainter {
     }
   }
   std::optional<Picture> paint(platform::Handle window) const override {
+    if (window == kAccount) return account_;
     if (window != kList) return std::nullopt;
     return picture_;
   }
 
  private:
   Picture picture_;
+  // The HK/US client's account panel with its frozen funds.
+  Picture account_{700, 100, {platform::sim::run_in({532, 32, 597, 58}, "89,460.00")}};
 };
 
 // The engine of that name, made once and kept for the benchmark's life as the program keeps its
@@ -192,6 +198,21 @@ BENCHMARK_CAPTURE(BM_FirstClientTotal, program, "program")
 BENCHMARK_CAPTURE(BM_FirstClientTotal, library, "library")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The HK/US client's frozen funds, framed and enlarged before the reading.
+void BM_FrozenFunds(benchmark::State& state, const std::string& kind) {
+  auto* ocr = engine_of(state, kind);
+  if (!ocr) return;
+  Bench bench(*ocr);
+  bench.form.panel_account = kAccount;
+  for (auto _ : state) {
+    if (account::chicang_zhongjie().account_dongjie(bench.form) != 89460.0) {
+      state.SkipWithError("the frozen funds were not read");
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_FrozenFunds, program, "program")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FrozenFunds, library, "library")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the library costs once, as the program starts: one engine loaded with its English data.
 void BM_LibraryLoad(benchmark::State& state) {

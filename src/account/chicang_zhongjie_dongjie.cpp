@@ -9,6 +9,11 @@ namespace account {
 namespace {
 
 const capture::Rectangle kDongjiePoint = {532, 32, 597, 58};
+// The figure starts at the rectangle's left edge: its first glyph, touching the capture's edge,
+// was misread ("89,460.00" as "29,460.00", "80,000.00" as "20,000.00"). Framed and read as the
+// one line it is, it reads right however many figures squeeze into the cell.
+constexpr int kDongjieMargin = 4;
+const std::string kDongjieConfig = "--psm 7 --oem 3 -c tessedit_char_whitelist=0123456789.,";
 
 }  // namespace
 
@@ -20,7 +25,8 @@ std::optional<double> chicang_zhongjie::account_dongjie(form::Form& form) const 
   }
   const std::string picname =
       "chuangkou" + form::Tick::chuangkou.get() + "_" + form.code.get() + "_account_dongjie";
-  auto text = capture::jietu_zhongjie::jie_text(form, panel, kDongjiePoint, picname, kMoneyConfig);
+  auto text = capture::jietu_zhongjie::jie_text(form, panel, kDongjiePoint, picname, kDongjieConfig,
+                                                kDongjieMargin);
   if (!text) return std::nullopt;
   std::erase(*text, ',');
   const auto amount = base::read_float(*text);

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/whole_numbers.h"
 #include "capture/bmp_file.h"
+#include "capture/capture_margin.h"
 
 namespace capture {
 
@@ -84,8 +85,8 @@ CaptureFile::~CaptureFile() {
 }
 
 std::optional<CaptureFile> jietu_data2::winShot(form::Form& form, platform::Handle jubin,
-                                                const Rectangle& point,
-                                                const std::string& picname) {
+                                                const Rectangle& point, const std::string& picname,
+                                                int margin) {
   if (jubin <= platform::handle_floor_dialog) {
     form.log("jietu_dta2.winShot,句柄为0");
     return std::nullopt;
@@ -123,7 +124,8 @@ std::optional<CaptureFile> jietu_data2::winShot(form::Form& form, platform::Hand
   std::filesystem::create_directories(folder, ec);
   const std::string name = safe_picture_name(picname);
   const auto private_path = folder / private_name(name);
-  if (!write_bytes(private_path, bmp_bytes(*image))) {
+  const std::string bytes = margin > 0 ? bmp_bytes(framed(*image, margin)) : bmp_bytes(*image);
+  if (!write_bytes(private_path, bytes)) {
     form.log("jietu_dta2.winShot,图片写不进picture文件夹:" + name);
     std::filesystem::remove(private_path, ec);
     return std::nullopt;

@@ -7,6 +7,12 @@ namespace drivers {
 
 using platform::Handle;
 
+namespace {
+
+constexpr int kPriceBackspaces = 12;
+
+}  // namespace
+
 void huashengexe::tiancode_huasheng3(form::Form& form, Handle jubin, const std::string& neirong,
                                      int x, int y) {
   if (jubin <= platform::handle_floor_found) {
@@ -39,11 +45,16 @@ void huashengexe::buysell_huasheng3(form::Form& form, Handle jubin, const std::s
   if (!run.click(jubin, selector_x, 50)) return;
   run.pause(0.1);
 
-  if (!run.click(jubin, 112, 165) || !run.put_on_clipboard(input_text(price)) ||
+  // The price box keeps the last order's price, and a price of US shares runs to seven
+  // characters or more: six Backspaces behind the caret would turn "1233.21" after "1234.56"
+  // into "11233.21". The double-click selects what the box holds, so the first Backspace clears
+  // it; the others clear a box whose double-click selected only part of it, up to the longest
+  // price the box takes.
+  if (!run.double_click(jubin, 112, 165) || !run.put_on_clipboard(input_text(price)) ||
       !run.in_front(jubin)) {
     return;
   }
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kPriceBackspaces; ++i) {
     if (!run.press(platform::vk_back)) return;
   }
   if (!run.global_paste()) return;

@@ -20,8 +20,8 @@ class huashengexe {
   void tiancode_huasheng3(form::Form& form, platform::Handle jubin, const std::string& neirong,
                           int x, int y);
   // Enters one order: the sell selector (132, 50) for "S", else the buy selector (50, 50); the
-  // price into (112, 165) and the quantity into (112, 196); Enter posted to the panel, then one
-  // global Enter, two for a sell.
+  // price into (112, 165) and the quantity into (112, 196), each box double-clicked and cleared
+  // first, whatever it held; Enter posted to the panel, then one global Enter, two for a sell.
   void buysell_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                          const InputValue& price, const InputValue& num,
                          const std::string& fangxiang);

@@ -1,5 +1,6 @@
 #include "orders/xiadan_data2.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -164,8 +165,8 @@ void static2_memory(form::Form& form, const MemorySide& lines, const std::string
 // fault: the client lists an order it accepted just after the confirmation gave up only a moment
 // later, and a cancel that ran at once would find no row and leave it standing untracked.
 void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
-                              const std::string& info) {
-  form.platform.clock().sleep(1.0);
+                              const std::string& info, double wait = 1.0) {
+  form.platform.clock().sleep(wait);
   chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, order.code,
                                          form.quanshang.get(), info, 0);
   settle_failed_submission(form, order, info + ",但是来不及撤单就已经成交", form.order_huasheng);
@@ -173,6 +174,20 @@ void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
 
 std::string optional_text(const std::optional<double>& value) {
   return value ? num_text(*value) : "读不出";
+}
+
+// What a move of the HK/US frozen funds says of a buy of `amount`: the broker freezes the amount
+// and its fees, so only a rise of at least the amount, and not beyond the fees' bound, proves
+// it. A fall (another order filled or cancelled) or a smaller rise proves nothing; a larger one
+// is an order larger than the one entered (a box that ran two prices or quantities together),
+// or another order beside it.
+enum class FrozenRise { nothing, proved, too_large };
+
+FrozenRise judge_rise(double before, double after, double amount) {
+  const auto cents = [](double value) { return std::llround(value * 100.0); };
+  const long long rise = cents(after - before);
+  if (rise > cents(amount * 1.01 + 100.0)) return FrozenRise::too_large;
+  return rise >= cents(amount) ? FrozenRise::proved : FrozenRise::nothing;
 }
 
 }  // namespace
@@ -245,18 +260,31 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
                                  double qiandongjie, long long qian_zonggu) {
   const std::string w = form::Tick::chuangkou.get();
   std::optional<double> after;
-  const bool proved = proved_within(form, 1.0, [&] {
+  FrozenRise rise = FrozenRise::nothing;
+  proved_within(form, 1.0, [&] {
     after = account::chicang_zhongjie().account_dongjie(form);
-    return after && *after != qiandongjie;
+    if (after) rise = judge_rise(qiandongjie, *after, jiner);
+    return rise != FrozenRise::nothing;
   });
+  const bool proved = rise == FrozenRise::proved;
   if (proved) publish(form, daima, jiage, shuliang, jiner, fangxiang, qian_zonggu);
   form.record("xiadan_data2.buy_huasheng3,窗口" + w + " 前冻结" + num_text(qiandongjie) +
               ",后冻结" + optional_text(after) + ",递交" + int_text(shuliang) +
               "股,价格:" + num_text(jiage) + ",第" + int_text(form::Tick::n) + fangxiang +
               (proved ? "递交成功" : "递交失败"));
   if (proved) return;
-  cancel_unproved_huasheng(form, order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu),
-                           "买递交失败,撤单");
+  const auto order = order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu);
+  if (rise == FrozenRise::nothing) {
+    cancel_unproved_huasheng(form, order, "买递交失败,撤单");
+    return;
+  }
+  // Standing, it would trade more than the grid meant; nothing entered after it can be trusted
+  // until the trader has looked.
+  form.stop_trading();
+  const double rose = static_cast<double>(std::llround((*after - qiandongjie) * 100.0)) / 100.0;
+  form.record("窗口" + w + " " + daima + "冻结资金增加" + num_text(rose) + ",超出委托金额" +
+              num_text(jiner) + ",撤单并停止自动交易,请核对委托");
+  cancel_unproved_huasheng(form, order, "买冻结资金增加超出委托金额,撤单", 0.0);
 }
 
 void xiadan_data2::sell_huasheng3(form::Form& form, const std::string& daima, double jiage,

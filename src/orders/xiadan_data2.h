@@ -39,11 +39,13 @@ class xiadan_data2 {
                            long long shuliang, double dijiao_jiner, const std::string& fangxiang,
                            double dijiaoqan_num, long long dijiaoqian_zonggu);
 
-  // The HK/US client, 1 s on both sides: a buy is proved by any change of the frozen funds
-  // from `qiandongjie`, a sell by the sellable shares (the cell `pianyi_kesell_point` of the
-  // code's holdings row) falling by exactly the quantity from `qian_num`. The record carries
-  // `qian_zonggu`, the total before. An order not proved is waited for 1 s, then the code's
-  // rows are cancelled without stopping any loop, and a fill that landed meanwhile is booked.
+  // The HK/US client, 1 s on both sides: a buy is proved by the frozen funds rising from
+  // `qiandongjie` by at least its amount `jiner` and at most `jiner` × 1.01 + 100 (its fees), a
+  // sell by the sellable shares (the cell `pianyi_kesell_point` of the code's holdings row)
+  // falling by exactly the quantity from `qian_num`. The record carries `qian_zonggu`, the total
+  // before. An order not proved is waited for 1 s, then the code's rows are cancelled without
+  // stopping any loop, and a fill that landed meanwhile is booked. A buy whose frozen funds rose
+  // beyond the bound is cancelled so at once, and automatic trading stops with one line.
   void buy_huasheng3(form::Form& form, const std::string& daima, double jiage, long long shuliang,
                      double jiner, const std::string& fangxiang, double qiandongjie,
                      long long qian_zonggu);

@@ -19,6 +19,8 @@ class FrozenFunds : public SharesTest {
     sim.huasheng_account().set_cash(1000000);
     const auto client = start_huasheng("港股", code);
     form.panel_account = client->handles().account;
+    // The figures as placed, without the fees the broker freezes beside them.
+    client->set_buy_fees({0.0, 0.0});
     return client;
   }
 };
@@ -32,6 +34,30 @@ TEST_F(FrozenFunds, ReadsTheAmountWithoutItsThousandsCommas) {
   account.place("09988", platform::sim::Side::buy, 80.5, 1200);
   EXPECT_EQ(chicang_zhongjie().account_dongjie(form), 98945.6);  // "98,945.60"
   EXPECT_TRUE(has_picture("chuangkou1_00700_account_dongjie"));
+  EXPECT_TRUE(log().empty());
+}
+
+// Every digit in every place of four to seven whole figures, with and without cents, as the
+// frozen funds of one order show them: a figure squeezed into the cell read "89,460.00" as
+// "29,460.00" and "80,000.00" as "20,000.00".
+TEST_F(FrozenFunds, EveryFigureReadsBack) {
+  start("00700");
+  auto& account = sim.huasheng_account();
+  account.set_cash(100000000);
+  const double figures[] = {1000,       2345.6,     6789.01,    9999.99,    10000,      80000,
+                            89000,      89460,      89820,      29460,      12345.67,   67890.12,
+                            98765.43,   55555,      100000,     234567.89,  890123.45,  456789,
+                            999999.99,  1000000,    1234567.89, 8901234.56, 5678901.23, 9876543.21,
+                            3000000,    7777777.77, 4040404.04, 6060606,    1111111.11, 2222222.22,
+                            3333333.33, 5555555.55, 6666666.66, 8888888.88, 9999999.99, 1000000.01,
+                            7070707.07, 1717171.17, 2468013.57, 8642097.53, 111111.11,  777777.77,
+                            11111.11,   77777.77,   1111.11,    7777.77,    4444.44,    1010.1};
+  for (const double figure : figures) {
+    const auto id = account.place("00700", platform::sim::Side::buy, figure, 1);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(chicang_zhongjie().account_dongjie(form), figure) << figure;
+    account.cancel(*id);
+  }
   EXPECT_TRUE(log().empty());
 }
 

@@ -159,10 +159,10 @@ TEST_F(SimClientsTest, HongKongHoldingsAndOrders) {
   EXPECT_TRUE(point_zhongjie::dicang_codepoint_huasheng1(form, "港股", "700", h.position).empty());
   EXPECT_EQ(point_zhongjie::dicang_codepoint_huasheng1(form, "港股", "00700", h.order),
             (Rows{{2, 78, 44, 99}}));
-  // Frozen funds: 99.5 x 100, its thousands marked.
+  // Frozen funds: 99.5 x 100 and the fees frozen with it (0.13 % and 18), its thousands marked.
   EXPECT_EQ(
       capture::jietu_zhongjie::jie_num(form, h.account, {532, 32, 597, 58}, "dongjie", kAmount),
-      "9,950.00");
+      "9,980.94");
 }
 
 TEST_F(SimClientsTest, UsHoldingsFindBiliAmongOthers) {

@@ -64,9 +64,9 @@ class HuashengexeTest : public DesktopTest {
     if (switch_first) add_switch(out, p);
     add_click(out, p, sell ? 132 : 50, 50);
     out.push_back(Call::sleep(0.1));
-    add_click(out, p, 112, 165);
+    add_double_click(out, p, 112, 165);
     out.push_back(Call::clipboard(price));
-    for (int i = 0; i < 6; ++i) add_press(out, vk_back);
+    for (int i = 0; i < 12; ++i) add_press(out, vk_back);
     add_paste(out);
     out.push_back(Call::sleep(0.1));
     out.push_back(Call::clipboard(num));
@@ -158,6 +158,35 @@ TEST_F(HuashengexeTest, AQuantityLeftInTheBoxIsReplacedNotAddedTo) {
   EXPECT_TRUE(log().empty());
 }
 
+// The price box keeps the last order's price: each order goes in at its own price, whatever
+// the one before left there, the long prices of US shares above 1,000 too ("1233.21" after
+// "1234.56" went in as 11233.21).
+TEST_F(HuashengexeTest, EachOrderGoesInAtItsOwnPriceWhateverTheBoxHeld) {
+  sim.huasheng_account().set_cash(1e9);
+  huashengexe().tiancode_huasheng3(form, panel, "00700", 112, 82);
+  const std::vector<std::string> prices{"1234.56",   "1233.21", "12345.678", "9.5",
+                                        "123456.78", "388.2",   "0.385"};
+  for (const std::string& price : prices) {
+    huashengexe().buysell_huasheng3(form, panel, "00700", price, std::string("100"), "B");
+  }
+  const auto orders = sim.huasheng_account().open_orders();
+  ASSERT_EQ(orders.size(), prices.size());
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    EXPECT_DOUBLE_EQ(orders[i].price, std::stod(prices[i])) << prices[i];
+  }
+  EXPECT_TRUE(log().empty());
+}
+
+// What an interrupted entry left in the price box, longer than any price, goes too.
+TEST_F(HuashengexeTest, APriceLeftInTheBoxIsReplacedNotAddedTo) {
+  huashengexe().tiancode_huasheng3(form, panel, "00700", 112, 82);
+  huashengexe().tiandan(form, panel, 112, 165, std::string("1234567.891"));
+  huashengexe().buysell_huasheng3(form, panel, "00700", 350.2, 100LL, "B");
+  const auto orders = sim.huasheng_account().open_orders();
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0].price, 350.2);
+}
+
 TEST_F(HuashengexeTest, GuardsRefuseWithOneLine) {
   const Handle low = desktop.create_window(0, {"P", "", {}}, nullptr, 10000);
   struct Case {
@@ -219,8 +248,9 @@ TEST_F(HuashengexeTest, NoGlobalKeyIsPressedOnceThePanelLostTheForeground) {
                                              std::to_string(victim) + "不在最前,停止按键"}));
   const auto all = calls();
   EXPECT_EQ(all.back(), Call::send(victim, wm_lbuttondblclk, mk_lbutton, make_long(112, 196)));
-  // The price went in while the panel was in front; nothing followed the lost switch.
-  EXPECT_EQ(calls_of(Call::Kind::key_down).size(), 8u);
+  // The price went in while the panel was in front (its Backspaces and paste); nothing
+  // followed the lost switch.
+  EXPECT_EQ(calls_of(Call::Kind::key_down).size(), 12u + 2u);
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST(Account, TheLabelsAndTheSecondClientsFigures) {
   EXPECT_EQ(call(session, "zonggu_kesell2"), "12000 8000");
   EXPECT_EQ(call(session, "chicang_zonggu_huasheng sellable"), "8000");
   session.send("sim order huasheng 00700 B 23.456 100");
-  EXPECT_EQ(call(session, "account_dongjie"), "2345.6");
+  // 2,345.60 and the fees frozen with it.
+  EXPECT_EQ(call(session, "account_dongjie"), "2366.65");
   session.send("sim cover huasheng on");
   EXPECT_EQ(call(session, "chicang_zonggu_huasheng total"), "not read");
   EXPECT_EQ(call(session, "zonggu_kesell2"), "not read not read");

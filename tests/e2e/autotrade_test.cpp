@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
               "100\n298.0\ncash 970200.00 frozen 0.00\nholding 00700 1100 1100\n"
               "0\n300.2\n自动交易\n刷新现价\n查询成交\n"
               "cash 1000220.00 frozen 0.00\nholding 00700 1000 1000\n",
-              {"xiadan_data2.buy_huasheng3,窗口1 前冻结0.0,后冻结29800.0,递交100股,价格:298.0,"
+              {"xiadan_data2.buy_huasheng3,窗口1 前冻结0.0,后冻结29856.74,递交100股,价格:298.0,"
                "第1B递交成功",
                "查询买单中...   窗口1 递交 100股 价格 298.0 方向 B  全部成交",
                "xiadan_data2.sell_huasheng3,窗口1前可用1100,后可用1000,递交100股,价格:300.2,"

@@ -121,6 +121,36 @@ TEST(Orders, HkLateAcceptanceLeavesNothingStanding) {
             "holding 09988 500 500\n");
 }
 
+// US shares above 1,000 on a real account's scale: the second buy's price is seven characters
+// like the first's, and the client keeps the first in the price box. It stood at 11233.21.
+TEST(Orders, UsBuysAboveAThousandEachStandAtTheirOwnPrice) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(),
+      "select quanshang_combox 2\nsim huasheng 1 美股\nsim cash huasheng 10000000\n"
+      "sim holding huasheng BILI 1000\nmarket path BILI 1250\nclick fristquery\n"
+      "set duonum 5000000\ncall buy_huasheng 1234.56 100\ncall buy_huasheng 1233.21 100\n"
+      "sim account huasheng\n");
+  EXPECT_EQ(after_start(out),
+            "cash 10000000.00 frozen 246777.00\n"
+            "holding BILI 1000 1000\n"
+            "order BILI B 1234.56 100\n"
+            "order BILI B 1233.21 100\n");
+}
+
+// The trader's own buy of the code fills during the grid's buy's check, which the broker never
+// takes: the frozen funds fall by the other order's amount. That proved the grid's buy.
+TEST(Orders, HkFrozenFundsFallingByAnotherOrdersFillProveNoBuy) {
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(
+      folder.path(), std::string(kSecondClient) +
+                         "sim accept huasheng now\nsim fill huasheng 0.8:100%\n"
+                         "sim order huasheng 00700 B 297.0 100\nsim accept huasheng never\n"
+                         "sim fill huasheng none\ncall buy_huasheng 298.2 100\nlog\n");
+  EXPECT_NE(out.find("后冻结0.0,递交100股,价格:298.2,第1B递交失败"), std::string::npos) << out;
+  EXPECT_EQ(out.find("递交成功"), std::string::npos) << out;
+}
+
 // A buy the cash just covers at its own price, the best bid: its check reads the max-buy
 // figure after a click on the order book's best-bid point, and on every shipped resolution
 // that click must land on buy 1 (at the ask the figure counts fewer lots and the buy fails).

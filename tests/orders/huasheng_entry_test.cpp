@@ -1,5 +1,6 @@
 // HK/US orders: typed into the trade panel, confirmed by the frozen funds (a buy) or the
 // sellable shares (a sell) within 1 s; an order not confirmed is cancelled, not left standing.
+#include "base/number_text.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
 
@@ -23,9 +24,10 @@ TEST_F(OrdersTest, AnHkBuyIsConfirmedByTheFrozenFunds) {
   EXPECT_EQ(form::Tick::n, 1);
   EXPECT_EQ(huasheng().frozen(), 29980.0);
   EXPECT_TRUE(logged("窗口1 ,第1次buy"));
+  // The broker freezes the fees with the amount: 29,980 × 0.13 % + 18.
   EXPECT_TRUE(
       logged("xiadan_data2.buy_huasheng3,窗口1 "
-             "前冻结0.0,后冻结29980.0,递交100股,价格:299.8,第1B递交成功"));
+             "前冻结0.0,后冻结30036.97,递交100股,价格:299.8,第1B递交成功"));
 }
 
 TEST_F(OrdersTest, AnHkSellIsConfirmedByTheSellableShares) {
@@ -89,6 +91,73 @@ TEST_F(OrdersTest, AUsBuyIsConfirmedToo) {
   EXPECT_EQ(order->total_before, 50);
   EXPECT_EQ(huasheng().open_orders().size(), 1u);
 }
+
+// A buy of 100 in each market while another order of the account moves the frozen funds
+// during its check.
+struct OtherOrder {
+  const char* market;
+  const char* code;
+  double price;
+  double other_price;
+};
+
+class FrozenFundsWitness : public OrdersTest, public ::testing::WithParamInterface<OtherOrder> {
+ protected:
+  void SetUp() override {
+    start_huasheng(GetParam().code, 1000, GetParam().market);
+    huasheng().set_cash(10000000);
+  }
+  // Another order of the code, sent before the buy under `plan`: the broker takes or fills it
+  // 0.4 s after, while the buy is typed, before its check reads the frozen funds.
+  void other_order(platform::sim::BrokerPlan plan, long long quantity) {
+    huasheng().set_plan(std::move(plan));
+    huasheng().submit(GetParam().code, Side::buy, GetParam().other_price, quantity);
+  }
+  void buy() { xiadan_zhongjie().buy_huasheng(form, GetParam().code, GetParam().price, 100, "B"); }
+};
+
+// The other order fills: the frozen funds fall by its amount. That proved a buy the broker
+// never took ("前冻结29756.61,后冻结0.0,…递交成功").
+TEST_P(FrozenFundsWitness, AFallProvesNothing) {
+  other_order({0.0, {{0.4, 100.0}}, 0.0}, 100);
+  huasheng().set_plan({std::nullopt, {}, 0.0});
+  buy();
+  EXPECT_TRUE(logged_containing("后冻结0.0,递交100股"));
+  EXPECT_TRUE(logged_containing("第1B递交失败"));
+  EXPECT_FALSE(logged_containing("递交成功"));
+}
+
+// The other order is taken during the check: the frozen funds rise by it and the buy together,
+// far beyond the buy's amount and fees. The buy is not proved, the code's rows are cancelled at
+// once and automatic trading stops, saying why.
+TEST_P(FrozenFundsWitness, ARiseBeyondTheAmountAndItsFeesCancelsAndStops) {
+  form::Tick::zidongjiaoyi = true;
+  other_order({0.4, {}, 0.0}, 300);
+  huasheng().set_plan({0.0, {}, 0.0});
+  buy();
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_FALSE(form::Tick::zidongjiaoyi);
+  EXPECT_TRUE(huasheng().open_orders().empty());
+  EXPECT_TRUE(logged_containing("第1B递交失败"));
+  const std::string amount = base::num_text(GetParam().price * 100);
+  EXPECT_TRUE(logged_containing(std::string("窗口1 ") + GetParam().code + "冻结资金增加"));
+  EXPECT_TRUE(logged_containing(",超出委托金额" + amount + ",撤单并停止自动交易,请核对委托"));
+}
+
+// The other order is cancelled during the check while the buy is taken: the frozen funds rise by
+// less than the buy's amount. Only a rise of at least the amount proves it.
+TEST_P(FrozenFundsWitness, ARiseBelowTheAmountProvesNothing) {
+  other_order({0.0, {}, 0.4}, 100);
+  huasheng().cancel(huasheng().open_orders().front().id);
+  huasheng().set_plan({0.0, {}, 0.0});
+  buy();
+  EXPECT_TRUE(logged_containing("第1B递交失败"));
+  EXPECT_FALSE(logged_containing("递交成功"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMarkets, FrozenFundsWitness,
+                         ::testing::Values(OtherOrder{"港股", "00700", 298.2, 297.0},
+                                           OtherOrder{"美股", "BILI", 1233.21, 1232.0}));
 
 }  // namespace
 }  // namespace orders_test

@@ -137,9 +137,17 @@ TEST_F(HuashengClientTest, PanelsDrawTheirFiguresAtTheRectanglesTheProgramReads)
   EXPECT_EQ(holdings->runs[1].text, "500");
   EXPECT_GE(holdings->runs[1].x, 2 + 208);
 
+  // The buy's amount and the fees the broker freezes with it, 0.13 % and 18; a sell freezes
+  // shares, not money.
   sim.huasheng_account().place("00700", Side::buy, 300, 100);
-  const auto account = sim.painter().paint(client->handles().account);
-  EXPECT_EQ(account->runs.at(0).text, "30,000.00");
+  sim.huasheng_account().place("00700", Side::sell, 310, 100);
+  const auto shown = [&] {
+    return sim.painter().paint(client->handles().account)->runs.at(0).text;
+  };
+  EXPECT_EQ(shown(), "30,057.00");
+  EXPECT_EQ(client->frozen_shown(), 30057.0);
+  client->set_buy_fees({0.0, 0.0});
+  EXPECT_EQ(shown(), "30,000.00");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(PaintedTextOcr, HongKongAndUsCellsReadBack) {
 
   sim.huasheng_account().set_cash(100000);
   sim.huasheng_account().place("00700", platform::sim::Side::buy, 350.4, 100);
+  client->set_buy_fees({0.0, 0.0});
   EXPECT_EQ(read(client->handles().account, {532, 32, 597, 58}, "0123456789.,"), "35,040.00");
 
   sim.huasheng_account().set_holding("BILI", 100, 100);

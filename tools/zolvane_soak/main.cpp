@@ -1,10 +1,11 @@
 // zolvane-soak: automatic trading on the simulated desktop for many orders, with faults drawn
 // from a seed, checked after every event against the simulated account.
 //
-//   zolvane-soak [--market A股|港股] [--seed N] [--orders N] [--speed X] [--seconds S]
+//   zolvane-soak [--market A股|港股|美股] [--seed N] [--orders N] [--speed X] [--seconds S]
 //                [--trace FILE] [--cash AMOUNT]
 //
-// --market: the A-share client (A股, the default) or the HK/US client (港股);
+// --market: the A-share client (A股, the default) or the HK/US client (港股, or 美股 with a
+// stock priced above 1,000);
 // --orders: orders to reach in the account (50); --speed: how many times faster than real time
 // the simulated clock runs (20); --seconds: real seconds after which the run ends short (170);
 // --trace: a file that gets every event of the run with its simulated time; --cash: the
@@ -85,8 +86,9 @@ int main(int argc, char** argv) {
   auto market = parse(argc, argv, options) ? soak::Market::named(options.market) : std::nullopt;
   if (market && options.cash) market = market->with_cash(*options.cash);
   if (!market) {
-    std::cerr << "usage: zolvane-soak [--market A股|港股] [--seed N] [--orders N] [--speed X] "
-                 "[--seconds S] [--trace FILE] [--cash AMOUNT]\n";
+    std::cerr << "usage: zolvane-soak [--market A股|港股|美股] [--seed N] [--orders N] [--speed X] "
+                 "[--seconds S] [--trace FILE] [--cash AMOUNT]
+";
     return 2;
   }
   const fs::path beside = fs::canonical("/proc/self/exe").parent_path();

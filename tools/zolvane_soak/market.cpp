@@ -14,6 +14,21 @@ constexpr double kHour = 3600.0;
 
 }  // namespace
 
+// US shares through the HK/US client, with Hong Kong's account, priced above 1,000: their
+// prices run to seven characters ("1233.21"), longer than any the trade panel's price box was
+// cleared of before.
+void Market::us_shares(Market& m) {
+  const std::string name = m.name_;
+  m = *named("港股");
+  m.name_ = name;
+  m.centre_ = 1250.0;
+  // A step of about the same share of the price as Hong Kong's 0.2 at 300.
+  m.tick_ = 0.83;
+  m.sessions_ = {3 * kHour, 3.5 * kHour};
+  // The buying power for a lot at the walk's highest price: 600 shares at 1,375.
+  m.long_limit_ = 1'000'000;
+}
+
 std::optional<Market> Market::named(const std::string& name) {
   Market m;
   m.name_ = name;
@@ -36,6 +51,8 @@ std::optional<Market> Market::named(const std::string& name) {
     m.centre_ = 300.0;
     m.tick_ = 0.2;
     m.sessions_ = {2.5 * kHour, 3 * kHour};
+  } else if (name == "美股") {
+    us_shares(m);
   } else {
     return std::nullopt;
   }
@@ -76,7 +93,7 @@ void Market::start(platform::sim::SimPlatform& sim, control::myForm& form) const
 // high enough for a lot at the walk's highest price.
 void Market::type_limits(control::myForm& form) const {
   form.ui.kongnum.setText(base::int_text(-(held_ - 1000)));
-  form.ui.duonum.setText(base::int_text(hong_kong_ ? 100'000 : form.shedin_buy));
+  form.ui.duonum.setText(base::int_text(hong_kong_ ? long_limit_ : form.shedin_buy));
 }
 
 double Market::buying_power(platform::sim::SimPlatform& sim, const control::myForm& form) const {
@@ -95,7 +112,7 @@ void Market::cover_holdings(platform::sim::SimPlatform& sim, bool covered) const
 
 void Market::fault_order_list(platform::sim::SimPlatform& sim, ListCover::Reads reads) const {
   // A code the account never trades, of the market's form.
-  const std::string other = hong_kong_ ? "00701" : "600001";
+  const std::string other = name_ == "美股" ? "AAPL" : hong_kong_ ? "00701" : "600001";
   on_client(sim, [&](auto& client) {
     switch (reads) {
       case ListCover::Reads::nothing:

@@ -15,7 +15,7 @@ namespace soak {
 // client's faults.
 class Market {
  public:
-  // "A股" or "港股"; nothing for any other text.
+  // "A股", "港股" or "美股"; nothing for any other text.
   static std::optional<Market> named(const std::string& name);
   // The same market with an account of that much cash, as a real account holds: the checks
   // must prove the orders of any account size.
@@ -64,13 +64,17 @@ class Market {
   }
 
   std::string name_;
-  bool hong_kong_ = false;
+  bool hong_kong_ = false;  // the HK/US client, for 港股 and 美股
   double centre_ = 0.0;
   double tick_ = 0.0;
   long long reach_ticks_ = 0;
   std::vector<double> sessions_;
   double cash_ = 0.0;
   long long held_ = 0;
+  // The HK/US client's long limit as typed, also its buying power.
+  long long long_limit_ = 100'000;
+
+  static void us_shares(Market& m);
 };
 
 }  // namespace soak

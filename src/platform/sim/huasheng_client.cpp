@@ -1,6 +1,7 @@
 #include "platform/sim/huasheng_client.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -119,6 +120,26 @@ void HuashengClient::set_order_list_covered(bool covered) {
 void HuashengClient::set_order_codes_shown(std::optional<std::string> shown) {
   std::lock_guard lock(mutex_);
   order_codes_shown_ = std::move(shown);
+}
+
+void HuashengClient::set_buy_fees(BuyFees fees) {
+  std::lock_guard lock(mutex_);
+  buy_fees_ = fees;
+}
+
+double HuashengClient::frozen_shown() const {
+  std::lock_guard lock(mutex_);
+  return frozen_shown_locked();
+}
+
+double HuashengClient::frozen_shown_locked() const {
+  long long fees_cents = 0;
+  for (const OpenOrder& o : account_.open_orders()) {
+    if (o.side != Side::buy) continue;
+    const double amount = o.price * static_cast<double>(o.quantity);
+    fees_cents += std::llround((amount * buy_fees_.rate + buy_fees_.fixed) * 100.0);
+  }
+  return account_.frozen() + static_cast<double>(fees_cents) / 100.0;
 }
 
 TextField* HuashengClient::focused(Trade& t) {
@@ -322,7 +343,7 @@ std::vector<TextRun> HuashengClient::paint(Handle window) const {
   if (window == handles_.position) return holdings_rows();
   if (window == handles_.order) return order_rows();
   if (window == handles_.account) {
-    return {run_in({532, 32, 597, 58}, grouped_money_text(account_.frozen()))};
+    return {run_in({532, 32, 597, 58}, grouped_money_text(frozen_shown_locked()))};
   }
   const Trade* t = trade(window);
   if (!t) return {};

@@ -40,13 +40,22 @@ struct ConditionalOrder {
 // the order confirmation, which takes one more Enter for a buy and two for a sell, so the
 // driver's sequence places exactly one order; the quantity field is emptied after it. A click
 // dismisses an open confirmation.
+// The price field keeps what it holds from one order to the next, as a real client's does.
 // The "条件单" window's fields take clicks (focus), double-clicks (select all), Backspace and
 // Ctrl+V the same way; nothing there is ever sent.
 // The panels draw the market's last price of the loaded code, the holdings, the open orders
-// and the frozen funds ("2,345.60") at the rectangles the program reads by OCR.
+// and the frozen funds ("2,345.60") at the rectangles the program reads by OCR; the frozen funds
+// it shows hold, beside each open buy's amount, the fees the broker freezes with it.
 class HuashengClient : public WindowBehaviour, public std::enable_shared_from_this<HuashengClient> {
  public:
   static constexpr const char* kClass = "21DD0B3A-05C8-4AB0-B18F-A4387A509C20";
+
+  // What the broker freezes for the fees of an open buy beside its amount: `rate` of the
+  // amount and `fixed` more, to the cent (stamp duty, commission and the platform's fee).
+  struct BuyFees {
+    double rate = 0.0013;
+    double fixed = 18.0;
+  };
 
   // `market_text` "港股" or "美股" sets the columns of the holdings panel.
   static std::shared_ptr<HuashengClient> start(Desktop& desktop, SimAccount& account,
@@ -68,6 +77,9 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   // blank cell), as rows highlighted, scrolled or read at a slightly wrong place do; nothing:
   // the orders' own codes.
   void set_order_codes_shown(std::optional<std::string> shown);
+  void set_buy_fees(BuyFees fees);
+  // The frozen funds the account panel shows: the account's and the fees of its open buys.
+  double frozen_shown() const;
   void close();
 
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
@@ -105,6 +117,7 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   void conditional_key(int virtual_key, bool down);
   std::vector<TextRun> holdings_rows() const;
   std::vector<TextRun> order_rows() const;
+  double frozen_shown_locked() const;
 
   Desktop& desktop_;
   SimAccount& account_;
@@ -122,6 +135,7 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   bool figures_covered_ = false;
   bool order_list_covered_ = false;
   std::optional<std::string> order_codes_shown_;
+  BuyFees buy_fees_;
 };
 
 }  // namespace platform::sim
