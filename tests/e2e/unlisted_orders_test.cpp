@@ -103,6 +103,25 @@ TEST_P(StartedAgain, TheOrderTheListDidNotShowIsCancelledBeforeTheNextGoesIn) {
   EXPECT_EQ(out.find(open, first == std::string::npos ? 0 : first + 1), std::string::npos) << out;
 }
 
+// The trader starts automatic trading again after each stop while the list still misreads: each
+// start is refused with the stop's line again, and the order that stood unseen stays the only one.
+TEST_P(StartedAgain, WhileTheListStillMisreadsAddsNoOrderBesideTheOneHeld) {
+  const std::string client = GetParam();
+  const bool a_shares = client == "vizezaz";
+  const std::string code = a_shares ? "600000" : "00700";
+  std::string script = misread(client, a_shares ? "600001" : "00701");
+  script = script.substr(0, script.find("waitlog 递交成功"));
+  for (int start = 0; start < 3; ++start) {
+    script += "waitlog 未成交的委托在委托列表中找不到\nclick autotrade_btn\n";
+  }
+  script += "waitlog 未成交的委托在委托列表中找不到\nsim account " + client +
+            "\ncall zongorder\nprint autotrade_btn\n";
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(folder.path(), script);
+  EXPECT_EQ(out.find("waitlog: not seen"), std::string::npos) << out;
+  EXPECT_NE(out.find(a_shares ? kAShareStands : kHongKongStands), std::string::npos) << out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Clients, StartedAgain, ::testing::Values("vizezaz", "huasheng"));
 
 INSTANTIATE_TEST_SUITE_P(
