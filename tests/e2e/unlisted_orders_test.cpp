@@ -3,7 +3,8 @@
 // the order stays pending, the trader is told once and automatic trading stops; no second order
 // goes in beside it. An order the broker lists 30 s after its failed check, once the grid's next
 // order has filled: the sweep two minutes after the failure cancels it, and only the grid's own
-// fill is booked.
+// fill is booked. An order listed later still, whose fill passes for the grid's next order's: the
+// sweep after that booking cancels the grid's own order, left standing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,20 @@ std::string listed_late(const std::string& client) {
          "\nclick autotrade_btn\nwaitlog 递交失败\nsim accept " + client + " now\nsim fill " +
          client + " 2:100%\nwaitlog 全部成交\nsim fill " + client +
          " none\nwait 150\nsim account " + client + "\ncall zongorder\nprint duokongnum_txt\nlog\n";
+}
+
+// The first buy is listed 150 s late, beyond the watch for late listings, and fills at once; the
+// grid's next order, which the client took, stands unfilled when that fill shows in the total
+// and is booked as its own. The sweep after the booking cancels it. The timeouts are the
+// defaults, so the grid's order still stands when the late one fills.
+std::string listed_beyond_watch(const std::string& client) {
+  const bool a_shares = client == "vizezaz";
+  const std::string& base = a_shares ? kAShares : kHongKong;
+  return base.substr(0, base.find("set timeout1")) + "sim fill " + client + " 5:100%\nsim accept " +
+         client + " 150\nmarket path " + (a_shares ? "600000 10 9.94" : "00700 298.2") +
+         "\nclick autotrade_btn\nwaitlog 递交失败\nsim accept " + client + " now\nsim fill " +
+         client + " none\nwaitlog 全部成交\nwaitlog 撤销未跟踪的委托\nsim account " + client +
+         "\ncall zongorder\nprint duokongnum_txt\nlog\n";
 }
 
 const std::string kAShareStands =
@@ -143,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
               kHongKongStands,
               {kHongKongStop},
               1},
+        Fault{"a_shares_listed_beyond_the_watch",
+              listed_beyond_watch("vizezaz"),
+              "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
+              {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
+              0},
+        Fault{"hong_kong_listed_beyond_the_watch",
+              listed_beyond_watch("huasheng"),
+              "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
+              {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
+              0},
         Fault{"a_shares_listed_late",
               listed_late("vizezaz"),
               "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
