@@ -19,6 +19,7 @@ namespace {
 using platform::sim::Side;
 
 constexpr double kRestartWait = 3.0;  // simulated seconds between two clicks on 自动交易
+constexpr long kMisreadClicks = 3;    // clicks on 自动交易 while one cover of the list lasts
 constexpr double kOneWayNoticed = 5 * 60.0;
 // Steps of the price path, half a second each: longer than any run.
 constexpr std::size_t kPathSteps = 400'000;
@@ -416,12 +417,33 @@ bool Soak::outside_trade(platform::sim::Side side) {
 // the user starts automatic trading again. A stop for an order the client's list did not show
 // tells the user to check the list: the user starts again once it shows the orders right.
 void Soak::keep_trading(double now) {
-  if (quote_error_until_ >= 0 || list_covered_until_ >= 0) return;
+  if (quote_error_until_ >= 0) return;
+  if (list_covered_until_ >= 0) {
+    start_while_list_misreads(now);
+    return;
+  }
+  misread_clicks_ = 0;
+  stops_answered_ = checks_.counts.unlisted_stops;
   if (form_->ui.autotrade_btn.text() != "自动交易") return;
   if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
   restart_clicked_at_ = now;
   ++restarts_;
   trace_.line(now, "click 自动交易");
+  form_->ui.autotrade_btn.click();
+}
+
+// Not every user checks the list before starting again: while it still misreads, this one
+// clicks 自动交易 after each stop's line, up to three times. Each start must be refused with the
+// line again, the order kept pending, and no second order of the code entered beside it.
+void Soak::start_while_list_misreads(double now) {
+  if (misread_clicks_ >= kMisreadClicks || checks_.counts.unlisted_stops <= stops_answered_) return;
+  if (form_->ui.autotrade_btn.text() != "自动交易") return;
+  if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
+  stops_answered_ = checks_.counts.unlisted_stops;
+  restart_clicked_at_ = now;
+  ++misread_clicks_;
+  ++misread_starts_;
+  trace_.line(now, "click 自动交易 while the order list misreads");
   form_->ui.autotrade_btn.click();
 }
 
@@ -443,6 +465,8 @@ int Soak::report(double real_seconds, bool finished) {
   out << "parts filled then cancelled " << c.partial_unbooked
       << " (not booked: the grid books whole fills)\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
+  out << "自动交易 clicked while the order list still misread " << misread_starts_
+      << " times (each start refused, the order kept pending)\n";
   if (market_.zero_limit_stops_one_way()) {
     out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
         << one_way_stops_ << ", " << one_way_seconds_
