@@ -97,13 +97,18 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
     const auto id = account().place(c.code, Side::buy, c.price, c.quantity);
     ASSERT_TRUE(id);
     account().fill(*id, c.quantity);
+    ASSERT_TRUE(orders::book_whole(form, grid_buy(), "全部成交"));
+  }
+  // The record of a buy of the grid's, entered on the total before.
+  form::PendingOrder grid_buy() const {
+    const Client c = GetParam();
     form::PendingOrder own;
     own.code = c.code;
     own.price = c.price;
     own.quantity = c.quantity;
     own.direction = "B";
     own.total_before = c.held;
-    ASSERT_TRUE(orders::book_whole(form, own, "全部成交"));
+    return own;
   }
 
   std::function<void(bool)> cover;
@@ -271,13 +276,7 @@ class FillOfAnotherOrder : public DoubtSweep {
     const auto late = account().place(c.code, Side::buy, c.price, c.quantity);
     ASSERT_TRUE(own && late);
     account().fill(*late, c.quantity);
-    form::PendingOrder order;
-    order.code = c.code;
-    order.price = c.price;
-    order.quantity = c.quantity;
-    order.direction = "B";
-    order.total_before = c.held;
-    ASSERT_TRUE(orders::book_whole(form, order, "全部成交"));
+    ASSERT_TRUE(orders::book_whole(form, grid_buy(), "全部成交"));
     ASSERT_TRUE(form::Tick::in_doubt.of(c.code));
     if (own_fills_first) account().fill(*own, c.quantity);
     EXPECT_TRUE(sweep_doubt(form, c.code));
