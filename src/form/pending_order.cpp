@@ -24,6 +24,8 @@ bool PendingOrderSlot::release_other_code(std::uint64_t id) { return take_out(id
 
 bool PendingOrderSlot::release_cancelled(std::uint64_t id) { return take_out(id); }
 
+bool PendingOrderSlot::release_to_sweep(std::uint64_t id) { return take_out(id); }
+
 bool PendingOrderSlot::mark_unlisted(std::uint64_t id) { return mark(id, &PendingOrder::unlisted); }
 
 bool PendingOrderSlot::mark_timeout_cancelled(std::uint64_t id) {

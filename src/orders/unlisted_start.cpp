@@ -3,8 +3,8 @@
 #include "account/query_zhongjie.h"
 #include "form/market.h"
 #include "form/tick.h"
-#include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
+#include "orders/doubt_sweep.h"
 #include "orders/order_record.h"
 
 namespace orders {
@@ -12,6 +12,11 @@ namespace orders {
 std::string unlisted_line(const std::string& code) {
   return "窗口" + form::Tick::chuangkou.get() + " " + code +
          "未成交的委托在委托列表中找不到,停止自动交易,请核对委托框坐标";
+}
+
+void hand_unlisted_to_sweep(form::Form& form, const form::PendingOrder& order) {
+  if (!form::Tick::zongorder.release_to_sweep(order.id)) return;
+  doubt_failed_order(order.code, form.platform.clock().now(), order.submit_time, order);
 }
 
 bool sweep_unlisted_at_start(form::Form& form) {
@@ -27,24 +32,22 @@ bool sweep_unlisted_at_start(form::Form& form) {
     form.log(head + "委托列表读不出,暂不自动下单");
     return false;
   }
-  if (*cancelled > 0) form.platform.clock().sleep(kCancelTakes);
-  // The fill watcher books a whole fill itself: booked here as well, it would count twice.
-  const TotalMove move = total_move(*order, account::query_zhongjie().query_dicang(form, market));
-  if (move == TotalMove::unread) {
-    form.log(head + "持仓读不出,暂不自动下单");
-    return false;
-  }
-  if (move == TotalMove::filled) return true;
   if (*cancelled == 0) {
-    form.record(unlisted_line(order->code));
-    return false;
+    switch (total_move(*order, account::query_zhongjie().query_dicang(form, market))) {
+      case TotalMove::unread:
+        form.log(head + "持仓读不出,暂不自动下单");
+        return false;
+      case TotalMove::unchanged:
+        form.record(unlisted_line(order->code));
+        return false;
+      case TotalMove::filled:
+        // The fill watcher books it: booked here as well, it would count twice.
+        return true;
+      default:
+        break;
+    }
   }
-  const auto standing = chedan_data2().standing_rows(form, list, order->code, market);
-  if (standing != std::size_t{0}) {
-    form.log(head + (standing ? "撤单后委托还在" : "委托列表读不出") + ",暂不自动下单");
-    return false;
-  }
-  form::Tick::zongorder.release_cancelled(order->id);
+  hand_unlisted_to_sweep(form, *order);
   return true;
 }
 

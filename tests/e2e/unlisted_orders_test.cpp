@@ -3,8 +3,8 @@
 // the order stays pending, the trader is told once and automatic trading stops; no second order
 // goes in beside it. An order the broker lists 30 s after its failed check, once the grid's next
 // order has filled: the sweep two minutes after the failure cancels it, and only the grid's own
-// fill is booked. An order listed later still, whose fill passes for the grid's next order's: the
-// sweep after that booking cancels the grid's own order, left standing.
+// fill is booked. Another order of the code whose fill passes for the grid's: the sweep after
+// that booking cancels the grid's own order, left standing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,17 +52,18 @@ std::string listed_late(const std::string& client) {
          " none\nwait 150\nsim account " + client + "\ncall zongorder\nprint duokongnum_txt\nlog\n";
 }
 
-// The first buy is listed 150 s late, beyond the watch for late listings, and fills at once; the
-// grid's next order, which the client took, stands unfilled when that fill shows in the total
-// and is booked as its own. The sweep after the booking cancels it. The timeouts are the
-// defaults, so the grid's order still stands when the late one fills.
-std::string listed_beyond_watch(const std::string& client) {
+// The grid's buy stands unfilled when another order of the code fills whole (one of the
+// trader's, or one the broker listed too late for any watch): the total moved by the grid
+// order's quantity, so it is booked as the grid's. The sweep after the booking cancels the
+// grid's own order. The timeouts are the defaults, so it still stands when the other fills.
+std::string filled_beside(const std::string& client) {
   const bool a_shares = client == "vizezaz";
   const std::string& base = a_shares ? kAShares : kHongKong;
-  return base.substr(0, base.find("set timeout1")) + "sim fill " + client + " 5:100%\nsim accept " +
-         client + " 150\nmarket path " + (a_shares ? "600000 10 9.94" : "00700 298.2") +
-         "\nclick autotrade_btn\nwaitlog 递交失败\nsim accept " + client + " now\nsim fill " +
-         client + " none\nwaitlog 全部成交\nwaitlog 撤销未跟踪的委托\nsim account " + client +
+  return base.substr(0, base.find("set timeout1")) + "sim fill " + client + " none\nmarket path " +
+         (a_shares ? "600000 10 9.94" : "00700 298.2") +
+         "\nclick autotrade_btn\nwaitlog 递交成功\nsim order " + client + " " +
+         (a_shares ? "600000 B 9.94" : "00700 B 298.0") + " 100\nsim fill " + client +
+         " now\nwaitlog 全部成交\nwaitlog 撤销未跟踪的委托\nsim account " + client +
          "\ncall zongorder\nprint duokongnum_txt\nlog\n";
 }
 
@@ -158,13 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
               kHongKongStands,
               {kHongKongStop},
               1},
-        Fault{"a_shares_listed_beyond_the_watch",
-              listed_beyond_watch("vizezaz"),
+        Fault{"a_shares_another_order_filled",
+              filled_beside("vizezaz"),
               "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
               {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
               0},
-        Fault{"hong_kong_listed_beyond_the_watch",
-              listed_beyond_watch("huasheng"),
+        Fault{"hong_kong_another_order_filled",
+              filled_beside("huasheng"),
               "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
               {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
               0},

@@ -129,8 +129,22 @@ class KeptPending : public UnlistedOrder {
   }
 };
 
+// The order's sweep takes it over once it is known to have been more than a misread row.
+void expect_handed_to_the_sweep(const form::PendingOrder& order) {
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  const auto doubt = form::Tick::in_doubt.of(order.code);
+  ASSERT_TRUE(doubt && doubt->order);
+  EXPECT_EQ(doubt->order->id, order.id);
+}
+
 TEST_P(KeptPending, RefusesEveryStartWhileTheListStillMisreads) {
   stop_on_a_misread_list();
+  if (GetParam().filled > 0) {
+    // Its total moved by the part filled: the order was there, and goes to its code's sweep.
+    EXPECT_TRUE(orders::sweep_unlisted_at_start(form));
+    expect_handed_to_the_sweep(*order);
+    return;
+  }
   for (long start = 1; start <= 3; ++start) {
     EXPECT_FALSE(orders::sweep_unlisted_at_start(form));
     const auto pending = form::Tick::zongorder.snapshot();
@@ -149,6 +163,15 @@ TEST_P(KeptPending, CancelsTheOrderAtAStartOnceTheListReadsRight) {
   EXPECT_TRUE(account().open_orders().empty());
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(stop_lines(), 1);
+}
+
+// The trader, told the list does not show the order, looks at the client and cancels the code's
+// orders by hand: a list read whole without its row gives the order over to its code's sweep,
+// which books it if it filled.
+TEST_P(KeptPending, GoesToTheSweepWhenTheTraderCancelsTheCodeByHand) {
+  stop_on_a_misread_list();
+  chedan_zhongjie().clickcode_dijiaoshibai(form, "S", "只撤自身", chedan_zhongjie::pending_id());
+  expect_handed_to_the_sweep(*order);
 }
 
 // A whole fill after the stop shows in the total: the start goes on, and the order stays pending

@@ -20,6 +20,7 @@ using platform::sim::Side;
 
 constexpr double kRestartWait = 3.0;  // simulated seconds between two clicks on 自动交易
 constexpr long kMisreadClicks = 3;    // clicks on 自动交易 while one cover of the list lasts
+constexpr long kRefusalsBeforeCancel = 3;  // stop lines in a row before the user cancels by hand
 constexpr double kOneWayNoticed = 5 * 60.0;
 // Steps of the price path, half a second each: longer than any run.
 constexpr std::size_t kPathSteps = 400'000;
@@ -427,6 +428,7 @@ void Soak::keep_trading(double now) {
   if (form_->ui.autotrade_btn.text() != "自动交易") return;
   if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
   restart_clicked_at_ = now;
+  if (cancel_unseen_by_hand(now)) return;
   ++restarts_;
   trace_.line(now, "click 自动交易");
   form_->ui.autotrade_btn.click();
@@ -445,6 +447,21 @@ void Soak::start_while_list_misreads(double now) {
   ++misread_starts_;
   trace_.line(now, "click 自动交易 while the order list misreads");
   form_->ui.autotrade_btn.click();
+}
+
+// Starts refused again and again while the list reads right: the order the program keeps is
+// nowhere in the client (the broker never took it, and its check proved it by chance). The user
+// who looks finds none and clicks 撤本代码, which lets the program give it up.
+bool Soak::cancel_unseen_by_hand(double now) {
+  const long stops = checks_.counts.unlisted_stops;
+  refused_in_row_ = stops > stops_at_click_ ? refused_in_row_ + 1 : 0;
+  stops_at_click_ = stops;
+  if (refused_in_row_ < kRefusalsBeforeCancel) return false;
+  refused_in_row_ = 0;
+  ++cancels_by_hand_;
+  trace_.line(now, "click 撤本代码");
+  form_->ui.liuyidan_btn.click();
+  return true;
 }
 
 int Soak::report(double real_seconds, bool finished) {
@@ -467,6 +484,8 @@ int Soak::report(double real_seconds, bool finished) {
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
   out << "自动交易 clicked while the order list still misread " << misread_starts_
       << " times (each start refused, the order kept pending)\n";
+  out << "撤本代码 clicked after starts refused while the order list read right "
+      << cancels_by_hand_ << " times\n";
   if (market_.zero_limit_stops_one_way()) {
     out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
         << one_way_stops_ << ", " << one_way_seconds_
