@@ -24,7 +24,9 @@ bool unlisted_swept(myForm& form) {
   if (watching) form.querychengjiao_btn();
   form.loops.join(form::LoopKind::fills);
   const bool swept = orders::sweep_unlisted_at_start(form);
-  if (watching && !swept) form.querychengjiao_btn();
+  // Watching again whatever the start does next: a start that goes on may yet stop short of
+  // starting the watcher itself (a price loop that failed meanwhile).
+  if (watching) form.querychengjiao_btn();
   return swept;
 }
 

@@ -131,11 +131,14 @@ TEST_P(StartedAgain, WhileTheListStillMisreadsAddsNoOrderBesideTheOneHeld) {
     script += "waitlog 未成交的委托在委托列表中找不到\nclick autotrade_btn\n";
   }
   script += "waitlog 未成交的委托在委托列表中找不到\nsim account " + client +
-            "\ncall zongorder\nprint autotrade_btn\n";
+            "\ncall zongorder\nprint autotrade_btn\nprint querychengjiao_btn\n";
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(folder.path(), script);
   EXPECT_EQ(out.find("waitlog: not seen"), std::string::npos) << out;
-  EXPECT_NE(out.find(a_shares ? kAShareStands : kHongKongStands), std::string::npos) << out;
+  // The fill watcher still looks after the order kept pending.
+  EXPECT_NE(out.find(std::string(a_shares ? kAShareStands : kHongKongStands) + "成交中...\n"),
+            std::string::npos)
+      << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, StartedAgain, ::testing::Values("vizezaz", "huasheng"));
