@@ -454,13 +454,17 @@ void Soak::start_while_list_misreads(double now) {
 // who looks finds none and clicks 撤本代码, which lets the program give it up.
 bool Soak::cancel_unseen_by_hand(double now) {
   const long stops = checks_.counts.unlisted_stops;
-  refused_in_row_ = stops > stops_at_click_ ? refused_in_row_ + 1 : 0;
+  const auto held = form::Tick::zongorder.snapshot();
+  const bool refused = held && held->unlisted && stops > stops_at_click_;
+  refused_in_row_ = refused ? refused_in_row_ + 1 : 0;
   stops_at_click_ = stops;
   if (refused_in_row_ < kRefusalsBeforeCancel) return false;
   refused_in_row_ = 0;
   ++cancels_by_hand_;
   trace_.line(now, "click 撤本代码");
   form_->ui.liuyidan_btn.click();
+  // 撤本代码 stops every loop, and with them the clock: 自动交易 follows at once.
+  restart_clicked_at_ = -1.0;
   return true;
 }
 
