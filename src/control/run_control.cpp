@@ -4,12 +4,34 @@
 #include "form/market.h"
 #include "form/test_mode.h"
 #include "form/tick.h"
-#include "orders/doubt_sweep.h"
+#include "orders/unlisted_start.h"
 #include "quotes/pankou_zhongjie.h"
 #include "trading/trade1.h"
 #include "views/show_zhongjie.h"
 
 namespace control {
+
+namespace {
+
+// An order kept pending because the list did not show it is swept first: the trader may have
+// mended the list; while it still misreads, the start is refused rather than run beside it. The
+// fill watcher's own cancel of the order waits meanwhile: run beside the sweep, one of the two
+// would find no row where the other had just cancelled it, and take the order for one still
+// unseen.
+bool unlisted_swept(myForm& form) {
+  const auto order = form::Tick::zongorder.snapshot();
+  if (!order || !order->unlisted) return true;
+  const bool watching = form.ui.querychengjiao_btn.text() != "查询成交";
+  if (watching) form.querychengjiao_btn();
+  form.loops.join(form::LoopKind::fills);
+  const bool swept = orders::sweep_unlisted_at_start(form);
+  // Watching again whatever the start does next: a start that goes on may yet stop short of
+  // starting the watcher itself (a price loop that failed meanwhile).
+  if (watching) form.querychengjiao_btn();
+  return swept;
+}
+
+}  // namespace
 
 void myForm::autotrade_click(const std::string& shown) {
   if (shown != "自动交易") {
@@ -39,10 +61,9 @@ void myForm::autotrade_click(const std::string& shown) {
   // An order still pending from the last run may stand in the account: it stays pending, so
   // the fill watcher books or cancels it before the new run trades. Dropping it would leave it
   // standing where nothing watches it.
+  if (!unlisted_swept(*this)) return;
   // An order an earlier run or another program left standing would make its fills look like
-  // ours: the run's first order follows a sweep of the code's orders. An order kept pending
-  // because the list did not show it goes to that sweep: the trader has checked the list.
-  orders::hand_unlisted_to_sweep(*this);
+  // ours: the run's first order follows a sweep of the code's orders.
   form::Tick::in_doubt.raise(code.get(), platform.clock().now());
   form::Tick::zidongjiaoyi = true;
   ui.autotrade_btn.setText("自动中...");

@@ -54,9 +54,9 @@ class PendingOrderSlot {
   // Its code is no longer the form's: its fill would be judged against another stock.
   bool release_other_code(std::uint64_t id);
   // The user cancelled the code's orders by hand.
-  bool release_cancelled(std::uint64_t id);
-  // Its list did not show it (marked unlisted), and the trader, told to check the list, started
-  // automatic trading again: the sweep of its code takes it over.
+  bool release_cancelled(std::uint64_t id);  // Its list did not show it (marked unlisted), and
+                                             // either its total moved since, or the trader
+  // cancelled the code's orders by hand: the sweep of its code takes it over.
   bool release_to_sweep(std::uint64_t id);
 
   // A cancel read the client's list whole and found no row of the proved order, while its total

@@ -7,6 +7,7 @@
 #include "orders/chedan_data2.h"
 #include "orders/doubt_sweep.h"
 #include "orders/order_record.h"
+#include "orders/unlisted_start.h"
 
 namespace orders {
 
@@ -22,8 +23,7 @@ void keep_unlisted(form::Form& form, const form::PendingOrder& order) {
   if (!form::Tick::zongorder.mark_unlisted(order.id)) return;
   form::Tick::in_doubt.raise(order.code, form.platform.clock().now());
   form.stop_trading();
-  form.record("窗口" + form::Tick::chuangkou.get() + " " + order.code +
-              "未成交的委托在委托列表中找不到,停止自动交易,请核对委托框坐标");
+  form.record(unlisted_line(order.code));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "drivers/weituoexe.h"
 #include "form/market.h"
 #include "orders/listed_rows.h"
+#include "orders/unlisted_start.h"
 
 namespace orders {
 
@@ -20,7 +21,8 @@ const std::vector<int> kHuashengCancelOffset{343, 12};
 
 // After the rows of a cancel that holds the pending record `held` (0: none), given how many rows
 // of the code it clicked (nothing: the list was not read whole). The record is released only
-// when the cancel clicked a row of its code; else it stays with one line. Released while it may
+// when the cancel clicked a row of its code, or goes to the sweep of its code when the list did
+// not show it; else it stays with one line. Released while it may
 // still stand unseen (a list not read, or one read without its row while the order stands where
 // the row was misread), the order would stand where nothing watches it; and an order that filled
 // meanwhile shows no row either, and is booked by the fill watcher only while it stays pending.
@@ -29,6 +31,14 @@ void release_if_clicked(form::Form& form, const std::string& code, std::uint64_t
   if (held == 0) return;
   if (clicked && *clicked > 0) {
     form::Tick::zongorder.release_cancelled(held);
+    return;
+  }
+  // The trader, told that the list does not show the order, has looked at the client and
+  // cancels the code's orders by hand: a list read whole without its row lets it go to the sweep
+  // of its code, which books it if it filled.
+  const auto order = form::Tick::zongorder.snapshot();
+  if (clicked && order && order->id == held && order->unlisted) {
+    hand_unlisted_to_sweep(form, *order);
     return;
   }
   form.log("chedan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +

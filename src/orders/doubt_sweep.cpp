@@ -110,12 +110,6 @@ bool sweep_late_listing(form::Form& form, const std::string& code) {
   return true;
 }
 
-void hand_unlisted_to_sweep(form::Form& form) {
-  const auto order = form::Tick::zongorder.snapshot();
-  if (!order || !order->unlisted || !form::Tick::zongorder.release_to_sweep(order->id)) return;
-  doubt_failed_order(order->code, form.platform.clock().now(), order->submit_time, *order);
-}
-
 bool late_listing_due(form::Form& form, const std::string& code) {
   const auto watch = form::Tick::late_listings.of(code);
   return watch && form.platform.clock().now() >= watch->until;

@@ -33,14 +33,6 @@ bool sweep_doubt(form::Form& form, const std::string& code);
 // doubt and ends the watch. True when an order of the code may be entered.
 bool sweep_late_listing(form::Form& form, const std::string& code);
 
-// At a start of automatic trading, whose code is in doubt from now on: an order kept pending
-// because the client's list did not show it is handed over to the sweep of its code. The trader
-// was told to check the list and started again; kept pending, the order would block the grid
-// for good when it never stood (a submission proved by chance, an order cancelled outside the
-// program). The sweep cancels it if it stands and books it if it filled, and its code is watched
-// for a late listing as after a failed submission.
-void hand_unlisted_to_sweep(form::Form& form);
-
 // Whether the code's watch for a late listing has run out, so its last sweep is due.
 bool late_listing_due(form::Form& form, const std::string& code);
 

@@ -43,9 +43,17 @@ bool book_whole(form::Form& form, const form::PendingOrder& order, const std::st
   const account::order_data2 booking;
   const bool booked = order.direction == "S" ? booking.sellupdate(form, order, text)
                                              : booking.buyupdate(form, order, text);
+  if (!booked) return false;
   // The total moved by this fill: a failed order listed late must not pass for it.
-  if (booked) form::Tick::late_listings.shift_total(order.code, order.direction, order.quantity);
-  return booked;
+  form::Tick::late_listings.shift_total(order.code, order.direction, order.quantity);
+  // The fill may have come from another order of the code, one the client listed too late for
+  // any watch, while this order still stands: the code's rows are read once before the grid's
+  // next order, and any row found is cancelled, this order booked again if its own fill then
+  // shows in the total.
+  form::PendingOrder filled = order;
+  filled.total_before += order.direction == "S" ? -order.quantity : order.quantity;
+  form::Tick::in_doubt.raise(order.code, form.platform.clock().now(), filled);
+  return true;
 }
 
 void book_fill(form::Form& form, const form::PendingOrder& order, const std::string& text) {

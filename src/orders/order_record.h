@@ -29,7 +29,8 @@ enum class TotalMove { filled, other, unchanged, against, unread };
 TotalMove total_move(const form::PendingOrder& order, const account::Shares& after);
 
 // Books a fill of the whole order into the grid state by its direction; false when a grid field
-// refused it (nothing was written).
+// refused it (nothing was written). A booked fill puts the code in doubt, the order's record
+// told against the total after it, so the code's rows are swept before its next order.
 bool book_whole(form::Form& form, const form::PendingOrder& order, const std::string& text);
 
 // Books a fill of the whole order that the total shows after a cancel: the grid moves as for

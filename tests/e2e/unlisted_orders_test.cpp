@@ -3,7 +3,8 @@
 // the order stays pending, the trader is told once and automatic trading stops; no second order
 // goes in beside it. An order the broker lists 30 s after its failed check, once the grid's next
 // order has filled: the sweep two minutes after the failure cancels it, and only the grid's own
-// fill is booked.
+// fill is booked. Another order of the code whose fill passes for the grid's: the sweep after
+// that booking cancels the grid's own order, left standing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,21 @@ std::string listed_late(const std::string& client) {
          "\nclick autotrade_btn\nwaitlog 递交失败\nsim accept " + client + " now\nsim fill " +
          client + " 2:100%\nwaitlog 全部成交\nsim fill " + client +
          " none\nwait 150\nsim account " + client + "\ncall zongorder\nprint duokongnum_txt\nlog\n";
+}
+
+// The grid's buy stands unfilled when another order of the code fills whole (one of the
+// trader's, or one the broker listed too late for any watch): the total moved by the grid
+// order's quantity, so it is booked as the grid's. The sweep after the booking cancels the
+// grid's own order. The timeouts are the defaults, so it still stands when the other fills.
+std::string filled_beside(const std::string& client) {
+  const bool a_shares = client == "vizezaz";
+  const std::string& base = a_shares ? kAShares : kHongKong;
+  return base.substr(0, base.find("set timeout1")) + "sim fill " + client + " none\nmarket path " +
+         (a_shares ? "600000 10 9.94" : "00700 298.2") +
+         "\nclick autotrade_btn\nwaitlog 递交成功\nsim order " + client + " " +
+         (a_shares ? "600000 B 9.94" : "00700 B 298.0") + " 100\nsim fill " + client +
+         " now\nwaitlog 全部成交\nwaitlog 撤销未跟踪的委托\nsim account " + client +
+         "\ncall zongorder\nprint duokongnum_txt\nlog\n";
 }
 
 const std::string kAShareStands =
@@ -103,6 +119,28 @@ TEST_P(StartedAgain, TheOrderTheListDidNotShowIsCancelledBeforeTheNextGoesIn) {
   EXPECT_EQ(out.find(open, first == std::string::npos ? 0 : first + 1), std::string::npos) << out;
 }
 
+// The trader starts automatic trading again after each stop while the list still misreads: each
+// start is refused with the stop's line again, and the order that stood unseen stays the only one.
+TEST_P(StartedAgain, WhileTheListStillMisreadsAddsNoOrderBesideTheOneHeld) {
+  const std::string client = GetParam();
+  const bool a_shares = client == "vizezaz";
+  const std::string code = a_shares ? "600000" : "00700";
+  std::string script = misread(client, a_shares ? "600001" : "00701");
+  script = script.substr(0, script.find("waitlog 递交成功"));
+  for (int start = 0; start < 3; ++start) {
+    script += "waitlog 未成交的委托在委托列表中找不到\nclick autotrade_btn\n";
+  }
+  script += "waitlog 未成交的委托在委托列表中找不到\nsim account " + client +
+            "\ncall zongorder\nprint autotrade_btn\nprint querychengjiao_btn\n";
+  const testing_support::ProgramFolder folder;
+  const std::string out = e2e::run_clean(folder.path(), script);
+  EXPECT_EQ(out.find("waitlog: not seen"), std::string::npos) << out;
+  // The fill watcher still looks after the order kept pending.
+  EXPECT_NE(out.find(std::string(a_shares ? kAShareStands : kHongKongStands) + "成交中...\n"),
+            std::string::npos)
+      << out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Clients, StartedAgain, ::testing::Values("vizezaz", "huasheng"));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,6 +162,16 @@ INSTANTIATE_TEST_SUITE_P(
               kHongKongStands,
               {kHongKongStop},
               1},
+        Fault{"a_shares_another_order_filled",
+              filled_beside("vizezaz"),
+              "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
+              {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
+              0},
+        Fault{"hong_kong_another_order_filled",
+              filled_beside("huasheng"),
+              "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
+              {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
+              0},
         Fault{"a_shares_listed_late",
               listed_late("vizezaz"),
               "cash 99001.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",

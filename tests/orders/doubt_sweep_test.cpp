@@ -97,13 +97,18 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
     const auto id = account().place(c.code, Side::buy, c.price, c.quantity);
     ASSERT_TRUE(id);
     account().fill(*id, c.quantity);
+    ASSERT_TRUE(orders::book_whole(form, grid_buy(), "全部成交"));
+  }
+  // The record of a buy of the grid's, entered on the total before.
+  form::PendingOrder grid_buy() const {
+    const Client c = GetParam();
     form::PendingOrder own;
     own.code = c.code;
     own.price = c.price;
     own.quantity = c.quantity;
     own.direction = "B";
     own.total_before = c.held;
-    ASSERT_TRUE(orders::book_whole(form, own, "全部成交"));
+    return own;
   }
 
   std::function<void(bool)> cover;
@@ -133,10 +138,13 @@ TEST_P(DoubtSweep, AnOrderListedLateThatFilledIsBookedOnce) {
   account().fill(list_late(), c.quantity);
   form.platform.clock().sleep(10.0);
   EXPECT_TRUE(sweep_doubt(form, c.code));
-  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
   EXPECT_EQ(form.ui.jijia_txt.text(), a_shares() ? "9.95" : "299.8");
-  // Cleared, the next sweep books nothing again.
+  // The booking is followed by one more read of the code's rows, which books nothing again and
+  // clears the code.
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
   EXPECT_TRUE(sweep_doubt(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
 }
@@ -250,6 +258,44 @@ TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsNotBooked) {
   EXPECT_EQ(watch->order->total_before, c.held + part);
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
 }
+
+// An order the broker listed too late for any watch fills whole while the grid's own order stands
+// unfilled: the total moved by the grid order's quantity, so the fill watcher books it as the
+// grid's. The code's rows are swept before its next order: the grid's order is cancelled, or
+// booked too when its own fill came first, and the code is then clear.
+class FillOfAnotherOrder : public DoubtSweep {
+ protected:
+  void book_it_as_the_grids(bool own_fills_first) {
+    const Client c = GetParam();
+    if (a_shares()) {
+      misread_by(start_a_shares());
+    } else {
+      misread_by(start_huasheng());
+    }
+    const auto own = account().place(c.code, Side::buy, c.price, c.quantity);
+    const auto late = account().place(c.code, Side::buy, c.price, c.quantity);
+    ASSERT_TRUE(own && late);
+    account().fill(*late, c.quantity);
+    ASSERT_TRUE(orders::book_whole(form, grid_buy(), "全部成交"));
+    ASSERT_TRUE(form::Tick::in_doubt.of(c.code));
+    if (own_fills_first) account().fill(*own, c.quantity);
+    EXPECT_TRUE(sweep_doubt(form, c.code));
+    EXPECT_TRUE(account().open_orders().empty());
+    EXPECT_TRUE(sweep_doubt(form, c.code));
+    EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+    const long long net = (own_fills_first ? 2 : 1) * c.quantity;
+    EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(net));
+  }
+};
+
+TEST_P(FillOfAnotherOrder, LeavesTheGridsOwnOrderCancelled) { book_it_as_the_grids(false); }
+
+TEST_P(FillOfAnotherOrder, BooksTheGridsOwnOrderWhenItFilledBeforeTheSweep) {
+  book_it_as_the_grids(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, FillOfAnotherOrder, ::testing::Values(kAShares, kHongKong),
+                         client_name);
 
 INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongKong), client_name);
 

@@ -7,6 +7,7 @@
 
 #include "orders/chedan_zhongjie.h"
 #include "orders/doubt_sweep.h"
+#include "orders/unlisted_start.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
 
@@ -111,27 +112,80 @@ TEST_P(UnlistedOrder, StaysPendingAndStopsTradingUntilItsRowIsFound) {
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
 }
 
-// The trader, told to check the list, starts automatic trading again: the order kept pending goes
-// over to the sweep of its code, which cancels it where it stands and books it if it filled.
-class KeptPending : public UnlistedOrder {};
+// The trader, told to check the list, starts automatic trading again. The start sweeps the code
+// first: once the list reads right, the order's row is cancelled and the start goes on; while it
+// still misreads, the order stays pending and the start is refused with the same line, however
+// often the trader clicks, so no second order goes in beside it.
+class KeptPending : public UnlistedOrder {
+ protected:
+  void stop_on_a_misread_list() {
+    const Misread m = GetParam();
+    enter_a_buy();
+    if (m.filled > 0) account().fill(account().open_orders().at(0).id, m.filled);
+    show(m.shown);
+    expire();
+    ASSERT_TRUE(form::Tick::zongorder.snapshot());
+    ASSERT_EQ(stop_lines(), 1);
+  }
+};
 
-TEST_P(KeptPending, IsHandedToTheSweepOfItsCodeWhenTradingStartsAgain) {
-  const Misread m = GetParam();
-  enter_a_buy();
-  if (m.filled > 0) account().fill(account().open_orders().at(0).id, m.filled);
-  show(m.shown);
-  expire();
-  ASSERT_TRUE(form::Tick::zongorder.snapshot());
-  show(std::nullopt);
-  orders::hand_unlisted_to_sweep(form);
+// The order's sweep takes it over once it is known to have been more than a misread row.
+void expect_handed_to_the_sweep(const form::PendingOrder& order) {
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
-  const auto doubt = form::Tick::in_doubt.of(code());
-  ASSERT_TRUE(doubt);
-  ASSERT_TRUE(doubt->order);
-  EXPECT_EQ(doubt->order->id, order->id);
-  EXPECT_TRUE(orders::sweep_doubt(form, code()));
+  const auto doubt = form::Tick::in_doubt.of(order.code);
+  ASSERT_TRUE(doubt && doubt->order);
+  EXPECT_EQ(doubt->order->id, order.id);
+}
+
+TEST_P(KeptPending, RefusesEveryStartWhileTheListStillMisreads) {
+  stop_on_a_misread_list();
+  if (GetParam().filled > 0) {
+    // Its total moved by the part filled: the order was there, and goes to its code's sweep.
+    EXPECT_TRUE(orders::sweep_unlisted_at_start(form));
+    expect_handed_to_the_sweep(*order);
+    return;
+  }
+  for (long start = 1; start <= 3; ++start) {
+    EXPECT_FALSE(orders::sweep_unlisted_at_start(form));
+    const auto pending = form::Tick::zongorder.snapshot();
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->id, order->id);
+    EXPECT_EQ(account().open_orders().size(), 1u);
+    EXPECT_EQ(stop_lines(), 1 + start);
+  }
+  EXPECT_TRUE(form::Tick::in_doubt.of(code()));
+}
+
+TEST_P(KeptPending, CancelsTheOrderAtAStartOnceTheListReadsRight) {
+  stop_on_a_misread_list();
+  show(std::nullopt);
+  EXPECT_TRUE(orders::sweep_unlisted_at_start(form));
   EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(stop_lines(), 1);
+}
+
+// The trader, told the list does not show the order, looks at the client and cancels the code's
+// orders by hand: a list read whole without its row gives the order over to its code's sweep,
+// which books it if it filled.
+TEST_P(KeptPending, GoesToTheSweepWhenTheTraderCancelsTheCodeByHand) {
+  stop_on_a_misread_list();
+  chedan_zhongjie().clickcode_dijiaoshibai(form, "S", "只撤自身", chedan_zhongjie::pending_id());
+  expect_handed_to_the_sweep(*order);
+}
+
+// A whole fill after the stop shows in the total: the start goes on, and the order stays pending
+// for the fill watcher to book, so it is booked once.
+TEST_P(KeptPending, LeavesAWholeFillAtAStartToTheFillWatcher) {
+  stop_on_a_misread_list();
+  const auto open = account().open_orders().at(0);
+  account().fill(open.id, open.quantity);
+  EXPECT_TRUE(orders::sweep_unlisted_at_start(form));
+  const auto pending = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->id, order->id);
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  EXPECT_EQ(stop_lines(), 1);
 }
 
 // An order pending for any other reason stays pending at a start: the fill watcher books or
@@ -142,7 +196,7 @@ TEST_F(OrdersTest, AnOrderTheListShowedStaysPendingWhenTradingStartsAgain) {
   orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
   const auto order = form::Tick::zongorder.snapshot();
   ASSERT_TRUE(order);
-  orders::hand_unlisted_to_sweep(form);
+  EXPECT_TRUE(orders::sweep_unlisted_at_start(form));
   ASSERT_TRUE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(form::Tick::zongorder.snapshot()->id, order->id);
   EXPECT_FALSE(form::Tick::in_doubt.of("600000"));

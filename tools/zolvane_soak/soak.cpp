@@ -20,6 +20,8 @@ namespace {
 using platform::sim::Side;
 
 constexpr double kRestartWait = 3.0;  // simulated seconds between two clicks on 自动交易
+constexpr long kMisreadClicks = 3;    // clicks on 自动交易 while one cover of the list lasts
+constexpr long kRefusalsBeforeCancel = 3;  // stop lines in a row before the user cancels by hand
 constexpr double kOneWayNoticed = 5 * 60.0;
 // Steps of the price path, half a second each: longer than any run.
 constexpr std::size_t kPathSteps = 400'000;
@@ -437,13 +439,54 @@ bool Soak::outside_trade(platform::sim::Side side) {
 // the user starts automatic trading again. A stop for an order the client's list did not show
 // tells the user to check the list: the user starts again once it shows the orders right.
 void Soak::keep_trading(double now) {
-  if (quote_error_until_ >= 0 || list_covered_until_ >= 0) return;
+  if (quote_error_until_ >= 0) return;
+  if (list_covered_until_ >= 0) {
+    start_while_list_misreads(now);
+    return;
+  }
+  misread_clicks_ = 0;
+  stops_answered_ = checks_.counts.unlisted_stops;
   if (form_->ui.autotrade_btn.text() != "自动交易") return;
   if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
   restart_clicked_at_ = now;
+  if (cancel_unseen_by_hand(now)) return;
   ++restarts_;
   trace_.line(now, "click 自动交易");
   form_->ui.autotrade_btn.click();
+}
+
+// Not every user checks the list before starting again: while it still misreads, this one
+// clicks 自动交易 after each stop's line, up to three times. Each start must be refused with the
+// line again, the order kept pending, and no second order of the code entered beside it.
+void Soak::start_while_list_misreads(double now) {
+  if (misread_clicks_ >= kMisreadClicks || checks_.counts.unlisted_stops <= stops_answered_) return;
+  if (form_->ui.autotrade_btn.text() != "自动交易") return;
+  if (restart_clicked_at_ >= 0 && now - restart_clicked_at_ < kRestartWait) return;
+  stops_answered_ = checks_.counts.unlisted_stops;
+  restart_clicked_at_ = now;
+  ++misread_clicks_;
+  ++misread_starts_;
+  trace_.line(now, "click 自动交易 while the order list misreads");
+  form_->ui.autotrade_btn.click();
+}
+
+// Starts refused again and again while the list reads right: the order the program keeps is
+// nowhere in the client (the broker never took it, and its check proved it by chance). The user
+// who looks finds none and clicks 撤本代码, which lets the program give it up.
+bool Soak::cancel_unseen_by_hand(double now) {
+  const long stops = checks_.counts.unlisted_stops;
+  const auto held = form::Tick::zongorder.snapshot();
+  const bool refused = held && held->unlisted && stops > stops_at_click_;
+  refused_in_row_ = refused ? refused_in_row_ + 1 : 0;
+  stops_at_click_ = stops;
+  if (refused_in_row_ < kRefusalsBeforeCancel) return false;
+  refused_in_row_ = 0;
+  ++cancels_by_hand_;
+  trace_.line(now, "click 撤本代码");
+  form_->ui.liuyidan_btn.click();
+  // 撤本代码 stops every loop, and with them the clock: 自动交易 follows at once.
+  restart_clicked_at_ = -1.0;
+  return true;
 }
 
 int Soak::report(double real_seconds, bool finished) {
@@ -467,6 +510,10 @@ int Soak::report(double real_seconds, bool finished) {
   out << "submissions failed " << c.failed_submissions << ", of them taken by the broker in time "
       << c.failed_taken << " (and " << c.failed_unanswered
       << " taken while the client did not answer, whose figures no check can read)\n";
+  out << "自动交易 clicked while the order list still misread " << misread_starts_
+      << " times (each start refused, the order kept pending)\n";
+  out << "撤本代码 clicked after starts refused while the order list read right "
+      << cancels_by_hand_ << " times\n";
   if (market_.zero_limit_stops_one_way()) {
     out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
         << one_way_stops_ << ", " << one_way_seconds_

@@ -57,6 +57,8 @@ class Soak {
   void cover_order_list(double now, double lasts, ListCover::Reads reads);
   bool outside_trade(platform::sim::Side side);
   void keep_trading(double now);
+  void start_while_list_misreads(double now);
+  bool cancel_unseen_by_hand(double now);
   Look look(double now);
   std::string grid_fields() const;
   int report(double real_seconds, bool finished);
@@ -98,6 +100,16 @@ class Soak {
   std::vector<double> timeouts_;  // the three timeout fields' periods
   double restart_clicked_at_ = -1.0;
   long restarts_ = 0;
+  // The clicks on 自动交易 while the order list misreads: in the cover now, in all, and the stop
+  // lines counted when the last was clicked.
+  long misread_clicks_ = 0;
+  long misread_starts_ = 0;
+  long stops_answered_ = 0;
+  // The stop lines counted at the last start clicked while the list read right, the starts in a
+  // row after which more came, and the user's 撤本代码 clicks that followed.
+  long stops_at_click_ = 0;
+  long refused_in_row_ = 0;
+  long cancels_by_hand_ = 0;
   double one_way_since_ = -1.0;
   long one_way_stops_ = 0;
   double one_way_seconds_ = 0.0;
