@@ -87,8 +87,7 @@ int main(int argc, char** argv) {
   if (market && options.cash) market = market->with_cash(*options.cash);
   if (!market) {
     std::cerr << "usage: zolvane-soak [--market A股|港股|美股] [--seed N] [--orders N] [--speed X] "
-                 "[--seconds S] [--trace FILE] [--cash AMOUNT]
-";
+                 "[--seconds S] [--trace FILE] [--cash AMOUNT]\n";
     return 2;
   }
   const fs::path beside = fs::canonical("/proc/self/exe").parent_path();
