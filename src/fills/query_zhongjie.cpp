@@ -43,6 +43,11 @@ account::Shares read_total(form::Form& form, Holdings holdings) {
   return account::chicang_zhongjie().zonggu_vizezaz(form);
 }
 
+bool still_pending(const form::PendingOrder& order) {
+  const auto pending = form::Tick::zongorder.snapshot();
+  return pending && pending->id == order.id;
+}
+
 void check_by_shares(form::Form& form, const std::string& who, Holdings holdings,
                      SharesRun& state) {
   const auto order = pending_of_this_code(form, who);
@@ -51,6 +56,9 @@ void check_by_shares(form::Form& form, const std::string& who, Holdings holdings
       form.ui.zonggutest_cb.isChecked()
           ? account::chicang_zhongjie().suiji_zonggu(form, *order, order->direction)
           : read_total(form, holdings);
+  // Released while its total was read (settled by a cancel the trader asked for), the order is
+  // not this pass's to judge: the total may have moved by the trader's own order.
+  if (!still_pending(*order)) return;
   if (total) {
     state.houzonggu = total;
     const order_data orderdata;

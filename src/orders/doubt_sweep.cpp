@@ -16,6 +16,8 @@ namespace {
 // What a sweep that read everything found of the failed order.
 struct Swept {
   bool booked = false;  // it filled whole, and its fill was booked
+  bool part_counted =
+      false;  // its rows were cancelled after it filled in part: the part is counted
   // What a later fill of the order is told against (an order given): the total read after the
   // cancels; but the order's own total before when the total moved its way by less than the
   // whole while no row was cancelled: it filled in part and may still stand behind a misread
@@ -63,6 +65,11 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
     default:
       break;
   }
+  const long long part = part_filled(*order, TotalAfter{move, total});
+  if (part > 0 && *cancelled > 0) {
+    count_part(form, *order, part);
+    swept.part_counted = true;
+  }
   const bool part_uncancelled = move == TotalMove::other && *cancelled == 0;
   swept.told_against = part_uncancelled ? order->total_before : *total;
   return swept;
@@ -73,6 +80,7 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
 void watch_after(form::Form& form, const std::string& code, double until,
                  std::optional<form::PendingOrder> order, const Swept& swept) {
   if (swept.booked || form.platform.clock().now() >= until) return;
+  if (swept.part_counted) order.reset();
   if (order) order->total_before = swept.told_against;
   form::Tick::late_listings.watch(code, until, std::move(order));
 }

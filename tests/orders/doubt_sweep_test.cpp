@@ -235,9 +235,10 @@ TEST_P(DoubtSweep, AnOrderFilledInPartBehindMisreadRowsIsBookedWhenItFillsWhole)
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
 }
 
-// The sweep itself cancels the rest of a part-filled order: that part is all it ever fills, so
-// the watch tells a later listing against the total the sweep read.
-TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsNotBooked) {
+// The sweep itself cancels the rest of a part-filled order: that part is all it ever fills, and
+// it is counted into the net position, once; the code stays watched for a late listing, with no
+// fill of the order left to book.
+TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsCountedOnce) {
   const Client c = GetParam();
   const long long part = c.quantity / 3;
   fail_a_buy();
@@ -246,9 +247,11 @@ TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsNotBooked) {
   EXPECT_TRUE(sweep_doubt(form, c.code));
   EXPECT_TRUE(account().open_orders().empty());
   const auto watch = form::Tick::late_listings.of(c.code);
-  ASSERT_TRUE(watch && watch->order);
-  EXPECT_EQ(watch->order->total_before, c.held + part);
-  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  ASSERT_TRUE(watch);
+  EXPECT_FALSE(watch->order);
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongKong), client_name);

@@ -51,8 +51,8 @@ TEST_F(RowCancel, AShareRowsAreDoubleClickedFromTheBottomUp) {
             (Points{{10, 100}, {10, 76}, {10, 28}}));
   EXPECT_EQ(codes(vizezaz().open_orders()), std::vector<std::string>{"000001"});
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
-  // The orders tab came first.
-  EXPECT_EQ(messages_to(client->handles().orders_tab, platform::wm_lbuttondown).size(), 1u);
+  // The orders tab came first, and again for the list read after the cancel settled the order.
+  EXPECT_EQ(messages_to(client->handles().orders_tab, platform::wm_lbuttondown).size(), 2u);
 }
 
 TEST_F(RowCancel, KeepOneLeavesTheTopmostOrderOfTheCode) {

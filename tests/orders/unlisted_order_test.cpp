@@ -108,7 +108,8 @@ TEST_P(UnlistedOrder, StaysPendingAndStopsTradingUntilItsRowIsFound) {
   EXPECT_TRUE(account().open_orders().empty());
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(stop_lines(), 1);
-  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  // What filled before the cancel took the rest is what the grid's order traded.
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(m.filled));
 }
 
 // The trader, told to check the list, starts automatic trading again: the order kept pending goes
@@ -131,7 +132,7 @@ TEST_P(KeptPending, IsHandedToTheSweepOfItsCodeWhenTradingStartsAgain) {
   EXPECT_EQ(doubt->order->id, order->id);
   EXPECT_TRUE(orders::sweep_doubt(form, code()));
   EXPECT_TRUE(account().open_orders().empty());
-  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(m.filled));
 }
 
 // An order pending for any other reason stays pending at a start: the fill watcher books or
