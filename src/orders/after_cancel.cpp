@@ -92,8 +92,10 @@ bool settle_held(form::Form& form, std::uint64_t held, const std::optional<std::
     form.log(head + why + ",挂单继续跟踪");
     return false;
   }
-  if (form::Tick::zongorder.release_cancelled(held))
+  if (form::Tick::zongorder.release_cancelled(held)) {
+    form.record(head + "网格挂单已撤单");
     count_part(form, *order, part_filled(*order, read));
+  }
   return true;
 }
 
