@@ -52,10 +52,7 @@ void Checks::note_closed(const Look& look, const std::vector<platform::sim::Open
   for (const auto& [id, quantity] : quantity_) {
     if (still.contains(id)) continue;
     const long long part = filled(id);
-    if (part > 0 && part < quantity) {
-      ++counts.partial_unbooked;
-      rebase_ = true;
-    }
+    if (part > 0 && part < quantity) ++counts.parts_counted;
   }
   quantity_ = std::move(still);
 }

@@ -440,8 +440,8 @@ int Soak::report(double real_seconds, bool finished) {
   out << "orders the list did not show, kept pending while automatic trading stopped "
       << c.unlisted_stops << "\nrows of the code cancelled by the sweeps for late listings "
       << c.rows_swept << "\n";
-  out << "parts filled then cancelled " << c.partial_unbooked
-      << " (not booked: the grid books whole fills)\n";
+  out << "parts filled then cancelled, counted into the net position " << c.parts_counted
+      << "\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
   if (market_.zero_limit_stops_one_way()) {
     out << "one-way stops (a limit at 0 is the buying power or the sellable the grid sizes by) "
