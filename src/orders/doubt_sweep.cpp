@@ -26,10 +26,11 @@ struct Swept {
 };
 
 // Cancels the code's rows, reads the list again when it cancelled any, and for `order` reads the
-// total and books a whole fill. Nothing, with one line, when a list or the total could not be
+// total, books a whole fill and counts a part whose rest is gone (`last`: the watch's last
+// sweep). Nothing, with one line, when a list or the total could not be
 // read or a row stayed.
 std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
-                                const std::optional<form::PendingOrder>& order) {
+                                const std::optional<form::PendingOrder>& order, bool last) {
   const form::LimitedLines limited;
   const std::string market = form.quanshang.get();
   const platform::Handle list =
@@ -66,7 +67,10 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
       break;
   }
   const long long part = part_filled(*order, TotalAfter{move, total});
-  if (part > 0 && *cancelled > 0) {
+  // A part is the order's last: after this sweep cancelled its rest, or, at the watch's last
+  // sweep, once the rest was cancelled before (by the failed submission's cancels) and no row of
+  // it stands.
+  if (part > 0 && (*cancelled > 0 || last)) {
     count_part(form, *order, part);
     swept.part_counted = true;
   }
@@ -96,7 +100,8 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
   const auto doubt = form::Tick::in_doubt.of(code);
   if (!doubt) return true;
   if (form.platform.clock().now() < doubt->sweep_from) return false;
-  const auto swept = sweep_rows(form, code, doubt->order);
+  const auto swept =
+      sweep_rows(form, code, doubt->order, form.platform.clock().now() >= doubt->listing_until);
   if (!swept) return false;
   // Watched before the doubt goes, so the code is never left unwatched in between.
   watch_after(form, code, doubt->listing_until, doubt->order, *swept);
@@ -107,7 +112,8 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
 bool sweep_late_listing(form::Form& form, const std::string& code) {
   const auto watch = form::Tick::late_listings.of(code);
   if (!watch) return true;
-  const auto swept = sweep_rows(form, code, watch->order);
+  const auto swept =
+      sweep_rows(form, code, watch->order, form.platform.clock().now() >= watch->until);
   if (!swept) {
     form::Tick::in_doubt.raise(code, form.platform.clock().now(), watch->order, watch->until);
     form::Tick::late_listings.end_if(code, watch->id);

@@ -254,6 +254,28 @@ TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsCountedOnce) {
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
 }
 
+// The failed order is listed late, fills in part and its rest is cancelled before any sweep
+// finds a row of it: no sweep cancels anything, and the watch's last sweep, which finds no row
+// of the code when its time is up, counts the part once.
+TEST_P(DoubtSweep, APartFillWhoseRestWentBeforeTheSweepsIsCountedAtTheWatchsEnd) {
+  const Client c = GetParam();
+  const long long part = c.quantity / 3;
+  fail_a_buy();
+  const auto id = list_late();
+  account().fill(id, part);
+  account().cancel(id);
+  form.platform.clock().sleep(10.0);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  ASSERT_TRUE(form::Tick::late_listings.of(c.code));
+  form.platform.clock().sleep(orders::kListingWindow);
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+}
+
 INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongKong), client_name);
 
 // A hundred times real time: the two minutes of the watch are a second.
