@@ -67,6 +67,9 @@ void count_part(form::Form& form, const form::PendingOrder& order, long long par
   }
   form.ui.duokongnum_txt.setText(base::int_text(*net + (order.direction == "S" ? -part : part)));
   form.record(head + "部分成交" + n + "股后撤单,净仓计入" + n + "股");
+  // The total moved by this part: a failed order watched for its late listing must not pass for
+  // it.
+  form::Tick::late_listings.shift_total(order.code, order.direction, part);
   // A grid pass computed against the net position before the part publishes nothing.
   ++form.grid_generation;
 }
