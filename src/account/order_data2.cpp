@@ -62,6 +62,13 @@ bool book(form::Form& form, const form::PendingOrder& order, const std::string& 
   const bool buy = side == Side::buy;
   const std::string w = form::Tick::chuangkou.get();
   std::lock_guard lock(form.grid_state_lock);
+  // The watcher and a cancel that settles the order may both find its fill: it is booked once.
+  const auto booked = form.orderlist.get();
+  if (order.id != 0 &&
+      std::any_of(booked.begin(), booked.end(),
+                  [&](const form::PendingOrder& earlier) { return earlier.id == order.id; })) {
+    return true;
+  }
   const auto fields =
       read_fields(form, order, buy ? "order_data2.buyupdate" : "order_data2.sellupdate");
   if (!fields) return false;

@@ -92,6 +92,17 @@ class myForm : public form::Form {
 
   std::optional<std::pair<std::string, std::string>> shown_stock_;
 
+  // While the grid's order is pending, a step that would drop it is refused with one line.
+  bool refused_while_pending();
+  // While the grid's order is pending, a change of the selection is refused with one line and
+  // the combo is set back to `selected` (its entry in use): changed, the order's code would no
+  // longer be the current one, and the order would stand where nothing tracks it. True when the
+  // change is refused, and for the change the set-back itself raises, which changes nothing.
+  bool change_refused(form::ComboBox& combo, int selected);
+  // The combo set back last, until its set-back's own change arrives; only the handler thread
+  // touches it.
+  const form::ComboBox* setting_back_ = nullptr;
+
   form::OnePassThread shangyibi_thread_;
   // Set from a chart click until its frame has been cleared: a click meanwhile is ignored.
   std::atomic<bool> chart_claimed_{false};

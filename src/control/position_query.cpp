@@ -24,6 +24,9 @@ std::optional<std::string> base_price(const quotes::YiciQuote& quote) {
 }  // namespace
 
 void myForm::fristquery_click() {
+  // The query starts the grid afresh: a pending order would be dropped while it stands, and its
+  // later fill booked into the new grid.
+  if (refused_while_pending()) return;
   ui.kongnum.setText(base::int_text(shedin_sell));
   ui.duonum.setText(base::int_text(shedin_buy));
   tick_df = base::Table();

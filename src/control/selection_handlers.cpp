@@ -27,9 +27,48 @@ void show_code_list(form::TableWidget& table, const std::vector<std::string>& en
   }
 }
 
+// The combo's entry with that text; -1 when none.
+int entry_of(const form::ComboBox& combo, const std::string& text) {
+  for (int i = 0; i < combo.count(); ++i) {
+    if (combo.itemText(i) == text) return i;
+  }
+  return -1;
+}
+
+// The code list's entry of the window and code in use; -1 when none.
+int code_entry_of(const form::ComboBox& combo, const std::string& chuangkou,
+                  const std::string& code) {
+  for (int i = 0; i < combo.count(); ++i) {
+    const auto parts = base::split(combo.itemText(i), "_");
+    if (parts.size() >= 2 && parts[0] == chuangkou && parts[1] == code) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
+bool myForm::refused_while_pending() {
+  const auto order = form::Tick::zongorder.snapshot();
+  if (!order) return false;
+  log("窗口" + form::Tick::chuangkou.get() + " " + order->code + "有挂单,先撤本代码或等待成交");
+  return true;
+}
+
+bool myForm::change_refused(form::ComboBox& combo, int selected) {
+  if (setting_back_ == &combo) {
+    setting_back_ = nullptr;
+    return true;
+  }
+  if (!refused_while_pending()) return false;
+  if (selected != combo.currentIndex()) {
+    setting_back_ = &combo;
+    combo.setCurrentIndex(selected);
+  }
+  return true;
+}
+
 void myForm::quanshang_Changed() {
+  if (change_refused(ui.quanshang_combox, entry_of(ui.quanshang_combox, quanshang.get()))) return;
   allstop();
   ui.chuangkou_combox.clear();
   const std::vector<std::string> entries = settings::save_zhongjie().read_code(*this);
@@ -48,6 +87,10 @@ void myForm::quanshang_Changed() {
 }
 
 void myForm::chuangkou_Changed() {
+  if (change_refused(ui.chuangkou_combox,
+                     code_entry_of(ui.chuangkou_combox, form::Tick::chuangkou.get(), code.get()))) {
+    return;
+  }
   allstop();
   std::vector<int> rows;
   for (int i = 0; i < ui.chuangkou_combox.count(); ++i) rows.push_back(i);
@@ -85,6 +128,7 @@ void myForm::forget_other_stock() {
 }
 
 void myForm::xitong_combox_Changed() {
+  if (change_refused(ui.xitong_combox, entry_of(ui.xitong_combox, xitong.get()))) return;
   allstop();
   if (!starting_) ui.messbox.clear();
   xitong = ui.xitong_combox.currentText();

@@ -43,6 +43,11 @@ account::Shares read_total(form::Form& form, Holdings holdings) {
   return account::chicang_zhongjie().zonggu_vizezaz(form);
 }
 
+bool still_pending(const form::PendingOrder& order) {
+  const auto pending = form::Tick::zongorder.snapshot();
+  return pending && pending->id == order.id;
+}
+
 void check_by_shares(form::Form& form, const std::string& who, Holdings holdings,
                      SharesRun& state) {
   const auto order = pending_of_this_code(form, who);
@@ -50,6 +55,9 @@ void check_by_shares(form::Form& form, const std::string& who, Holdings holdings
   // Every pending order is a real one (模拟总股 lets no order key be pressed): it is judged by
   // the client's own total, never a simulated one, whatever the box shows now.
   const account::Shares total = read_total(form, holdings);
+  // Released while its total was read (settled by a cancel the trader asked for), the order is
+  // not this pass's to judge: the total may have moved by the trader's own order.
+  if (!still_pending(*order)) return;
   if (total) {
     state.houzonggu = total;
     const order_data orderdata;

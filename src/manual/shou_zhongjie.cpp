@@ -13,6 +13,7 @@
 #include "form/test_mode.h"
 #include "form/tick.h"
 #include "manual/shou_data1.h"
+#include "orders/after_cancel.h"
 
 namespace manual {
 
@@ -100,27 +101,42 @@ void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangx
   }
 
   std::lock_guard input(drivers::client_input_lock());
-  if (!cancel_listed(form, list, fangxiang)) return;
+  const auto clicked = cancel_listed(form, list, fangxiang);
+  if (!clicked || !settle_grid_order(form, *clicked)) return;
   shou_data1().buysell_vizezaz(form, chuangkou, price_box, quantity_box, code, price, quantity,
                                fangxiang);
 }
 
-bool shou_zhongjie::cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
-                                  const std::string& fangxiang) const {
+std::optional<std::size_t> shou_zhongjie::cancel_listed(form::Form& form,
+                                                        const std::optional<orders::PointRow>& list,
+                                                        const std::string& fangxiang) const {
   if (form.weituo_biaoge <= 0) {
     form.log("shou_data1.chaoshi_chedan_shougong_sellshi: 撤单句柄不能为空");
-    return true;
+    return 0;
   }
   // The list may be showing the fills: the rows are read in the orders view.
   drivers::weituoexe().weituobtn(form);
-  if (!list) return true;
+  if (!list) return 0;
   const capture::RowSearch search = weituokuang_codepoint(form, *list);
   shou_data1().chaoshi_chedan_shougong_sellshi(form, search.rows, list->offset, fangxiang, "全撤");
   if (!search.every_row_read) {
     form.log("shou_zhongjie.buysell,窗口" + form::Tick::chuangkou.get() + " " + form.code.get() +
              "委托列表读不出,不下单");
+    return std::nullopt;
   }
-  return search.every_row_read;
+  return search.rows.size();
+}
+
+bool shou_zhongjie::settle_grid_order(form::Form& form, std::size_t clicked) const {
+  const auto order = form::Tick::zongorder.snapshot();
+  if (!order || order->code != form.code.get()) return true;
+  if (orders::settle_held(form, order->id, clicked, form.weituo_biaoge.load(),
+                          "shou_zhongjie.buysell")) {
+    return true;
+  }
+  form.log("shou_zhongjie.buysell,窗口" + form::Tick::chuangkou.get() + " " + order->code +
+           "网格挂单未了结,不下单");
+  return false;
 }
 
 }  // namespace manual

@@ -35,10 +35,17 @@ class shou_zhongjie {
  private:
   void buysell(form::Form& form, bool buy, const std::string& fangxiang) const;
   // Clicks the orders tab, locates the code's rows and cancels them all; no row is located
-  // without the order list's row of the point table. False, with one line, when the rows could
-  // not all be read: an order of the code may stand unseen, and the new one must not join it.
-  bool cancel_listed(form::Form& form, const std::optional<orders::PointRow>& list,
-                     const std::string& fangxiang) const;
+  // without the order list's row of the point table. The rows it cancelled; nothing, with one
+  // line, when the rows could not all be read: an order of the code may stand unseen, and the
+  // new one must not join it.
+  std::optional<std::size_t> cancel_listed(form::Form& form,
+                                           const std::optional<orders::PointRow>& list,
+                                           const std::string& fangxiang) const;
+  // The grid's pending order of the code, which the cancels met, is settled before the manual
+  // order goes in (its total read again, a fill booked or a part counted, the slot emptied):
+  // left pending, the manual order's fill would pass for the grid's. False, with one line, when
+  // it could not be settled: no manual order then.
+  bool settle_grid_order(form::Form& form, std::size_t clicked) const;
 };
 
 }  // namespace manual

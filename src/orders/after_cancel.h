@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "account/shares.h"
 #include "form/form.h"
 #include "form/tick.h"
+#include "orders/order_record.h"
 #include "platform/handle.h"
 
 namespace orders {
@@ -21,16 +26,44 @@ enum class AfterCancel {
   gone,         // neither filled whole nor listed in a list read whole
 };
 
-// Reads the order's total again and, unless it shows the whole fill, the client's list
-// `list`. A fill of the whole is booked with `text`. `standing`, `unread` and `list_unread` mean
-// the order must stay tracked: released, it could stand or have filled where nothing watches
-// it. `gone` is gone only after a cancel that clicked a row of the code: else the order was never
-// seen in the list, and may stand where its row was misread.
+// The order's total read again after its cancels, and how it moved from the total before.
+struct TotalAfter {
+  TotalMove move = TotalMove::unread;
+  account::Shares total;
+};
+TotalAfter read_total_after(form::Form& form, const form::PendingOrder& order);
+
+// The shares the order filled before its rest was cancelled: the total's move its way when it
+// is above 0 and below the whole; 0 otherwise.
+long long part_filled(const form::PendingOrder& order, const TotalAfter& read);
+
+// Given the order's total read again after its cancels, books a fill of the whole with `text`,
+// else reads the client's list `list`. `standing`, `unread` and `list_unread` mean the order
+// must stay tracked: released, it could stand or have filled where nothing watches it. `gone`
+// is gone only after a cancel that clicked a row of the code: else the order was never seen in
+// the list, and may stand where its row was misread.
 AfterCancel settle_after_cancel(form::Form& form, const form::PendingOrder& order,
-                                const std::string& text, platform::Handle list);
+                                const TotalAfter& read, const std::string& text,
+                                platform::Handle list);
 
 // Why an order must stay tracked after its cancels, for the log ("撤单后委托还在",
 // "撤单后持仓读不出" or "撤单后委托列表读不出"); nullptr when it need not.
 const char* why_still_tracked(AfterCancel after);
+
+// The part an order filled before the rest of it was cancelled moves the net position by that
+// part in its direction, with one line naming it: the net position is what the grid's orders
+// traded, and the grid's limits bound it. The base price and the grid positions stay, since the
+// level was not traded whole. Nothing for a part of 0. A net position that is no whole number
+// takes nothing, with one line.
+void count_part(form::Form& form, const form::PendingOrder& order, long long part);
+
+// The pending order `held` (0: none) after the trader's cancel of its code's rows, which clicked
+// `clicked` of them (nothing: the list was not read whole), is settled as its timeout cancel
+// settles it: its total read again, a whole fill booked, a part counted, the slot emptied. It
+// stays pending, with one line naming why, when the cancel clicked no row of it (it may stand
+// where its row was misread), when the list still shows the code or when the list or the total
+// cannot be read. True when the slot no longer holds it.
+bool settle_held(form::Form& form, std::uint64_t held, const std::optional<std::size_t>& clicked,
+                 platform::Handle list, const std::string& who);
 
 }  // namespace orders

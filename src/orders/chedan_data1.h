@@ -27,8 +27,8 @@ class chedan_data1 {
   void chedan_huasheng2(form::Form& form, platform::Handle jubin, const std::string& code,
                         const std::string& quanshang, const std::string& fangxiang,
                         const std::string& info, std::uint64_t held);
-  // Both handles must be above 0, else one log line and no click.
-  void weituokuang_chedan_btn2(form::Form& form, platform::Handle weituo_btn,
+  // Both handles must be above 0, else one log line and no click (false).
+  bool weituokuang_chedan_btn2(form::Form& form, platform::Handle weituo_btn,
                                platform::Handle chedan_jubin, const std::string& fangxiang);
   void pankou_topbtn_chedan1(form::Form& form, const std::string& fangxiang);
 };

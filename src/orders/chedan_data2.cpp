@@ -10,40 +10,14 @@
 #include "drivers/pankouexe.h"
 #include "drivers/weituoexe.h"
 #include "form/market.h"
+#include "orders/after_cancel.h"
 #include "orders/listed_rows.h"
-#include "orders/unlisted_start.h"
 
 namespace orders {
 
 namespace {
 
 const std::vector<int> kHuashengCancelOffset{343, 12};
-
-// After the rows of a cancel that holds the pending record `held` (0: none), given how many rows
-// of the code it clicked (nothing: the list was not read whole). The record is released only
-// when the cancel clicked a row of its code, or goes to the sweep of its code when the list did
-// not show it; else it stays with one line. Released while it may
-// still stand unseen (a list not read, or one read without its row while the order stands where
-// the row was misread), the order would stand where nothing watches it; and an order that filled
-// meanwhile shows no row either, and is booked by the fill watcher only while it stays pending.
-void release_if_clicked(form::Form& form, const std::string& code, std::uint64_t held,
-                        const std::optional<std::size_t>& clicked) {
-  if (held == 0) return;
-  if (clicked && *clicked > 0) {
-    form::Tick::zongorder.release_cancelled(held);
-    return;
-  }
-  // The trader, told that the list does not show the order, has looked at the client and
-  // cancels the code's orders by hand: a list read whole without its row lets it go to the sweep
-  // of its code, which books it if it filled.
-  const auto order = form::Tick::zongorder.snapshot();
-  if (clicked && order && order->id == held && order->unlisted) {
-    hand_unlisted_to_sweep(form, *order);
-    return;
-  }
-  form.log("chedan_data2,窗口" + form::Tick::chuangkou.get() + " " + code +
-           (clicked ? "委托列表中找不到委托" : "委托列表读不出") + ",挂单继续跟踪");
-}
 
 // The code's rows in the order list of the market's client, with the offset from a code cell
 // to the point whose click cancels its order. For "A股" the orders tab is clicked first and the
@@ -130,7 +104,7 @@ std::optional<std::size_t> chedan_data2::clickcode_chedan_t(
       form::served_by_huasheng(quanshang)
           ? std::nullopt
           : rows_clicked(cancel_listed(form, jubin, code, quanshang, keep_first), keep_first);
-  release_if_clicked(form, code, held, clicked);
+  settle_held(form, held, clicked, jubin, "chedan_data2");
   return clicked;
 }
 
@@ -157,14 +131,14 @@ void chedan_data2::shougongchedan_huasheng3(form::Form& form, platform::Handle j
   form.ui.querychengjiao_btn.setText("查询成交");
   form::Tick::zidongjiaoyi = false;
   form.ui.autotrade_btn.setText("自动交易");
-  release_if_clicked(form, code, held, huasheng_rows(form, jubin, code, quanshang, info));
+  settle_held(form, held, huasheng_rows(form, jubin, code, quanshang, info), jubin, "chedan_data2");
 }
 
 std::optional<std::size_t> chedan_data2::chaoshichedan_huasheng3(
     form::Form& form, platform::Handle jubin, const std::string& code, const std::string& quanshang,
     const std::string& info, std::uint64_t held) {
   const auto clicked = huasheng_rows(form, jubin, code, quanshang, info);
-  release_if_clicked(form, code, held, clicked);
+  settle_held(form, held, clicked, jubin, "chedan_data2");
   return clicked;
 }
 

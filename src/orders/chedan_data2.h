@@ -12,14 +12,14 @@ namespace orders {
 // The cancels that act on a client: rows of its order list, its cancel buttons, the order
 // book. A row cancel holds the client input from its first click to its last, so no order or
 // other cancel clicks in between. `held` is the id of the pending record the caller holds and
-// the cancel releases (0: none); a newer record stays pending. Keeps no state; create one for
-// each call.
+// the cancel settles and releases as settle_held does (0: none); a newer record stays pending.
+// Keeps no state; create one for each call.
 class chedan_data2 {
  public:
   // A-share: clicks the orders tab, reads the code cells of the order list's rows 0 to 3 (the
   // point table's row 2) and double-clicks every row that shows `code`, the lowest first,
   // 0.05 s apart; with `info` "留一手" the topmost stays. Geometry that cannot be built clicks
-  // no row (one log line). Then releases `held` if it clicked a row of the code; a list not
+  // no row (one log line). Then settles `held` if it clicked a row of the code; a list not
   // read, or read without a row of the code, keeps it pending with one line, since the order
   // may stand where the reading failed or misread its row. Returns the rows clicked; nothing
   // when the list was not read whole.
@@ -30,7 +30,7 @@ class chedan_data2 {
 
   // HK/US: stops automatic trading and the fill watcher (the price loop runs on), clicks every
   // row among the order panel's first five that shows `code`, the lowest first, 0.5 s apart
-  // (an `info` of three characters keeps the topmost), logs, then releases `held` as the
+  // (an `info` of three characters keeps the topmost), logs, then settles `held` as the
   // A-share cancel does. The direction is not used: the code's rows go whatever it is.
   void shougongchedan_huasheng3(form::Form& form, platform::Handle jubin, const std::string& code,
                                 const std::string& quanshang, const std::string& fangxiang,

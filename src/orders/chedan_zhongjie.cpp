@@ -3,6 +3,7 @@
 #include "base/number_parse.h"
 #include "base/rounding.h"
 #include "form/market.h"
+#include "orders/after_cancel.h"
 #include "orders/chedan_data1.h"
 
 namespace orders {
@@ -103,7 +104,14 @@ void chedan_zhongjie::weituokuang_chedan_btn(form::Form& form, const std::string
                                     : fangxiang == "B"       ? form.chebuy.load()
                                     : fangxiang == "quanche" ? form.quanche.load()
                                                              : 0;
-    chedan_data1().weituokuang_chedan_btn2(form, form.weituo_btn, button, fangxiang);
+    const bool clicked =
+        chedan_data1().weituokuang_chedan_btn2(form, form.weituo_btn, button, fangxiang);
+    // The button cancels every order of its direction: the pending one too, when it is of it.
+    const auto order = form::Tick::zongorder.snapshot();
+    if (clicked && order && order->id == held &&
+        (fangxiang == "quanche" || fangxiang == order->direction)) {
+      settle_held(form, held, std::size_t{1}, form.weituo_biaoge.load(), "chedan_zhongjie");
+    }
     if (info == "手工撤单") form.allstop();
   }
 }

@@ -46,8 +46,9 @@ class chedan_zhongjie {
   // itself. Another market: nothing.
   void clickcode_dijiaoshibai(form::Form& form, const std::string& fangxiang,
                               const std::string& info, std::uint64_t held = 0);
-  // "A股": the order window's cancel button of the direction ("quanche" all, "B", "S"), then
-  // for "手工撤单" all loops stop. "港股"/"美股": the code's rows, as clickcode_dijiaoshibai.
+  // "A股": the order window's cancel button of the direction ("quanche" all, "B", "S"); the
+  // pending record `held`, when of that direction, is settled as settle_held does; then for
+  // "手工撤单" all loops stop. "港股"/"美股": the code's rows, as clickcode_dijiaoshibai.
   void weituokuang_chedan_btn(form::Form& form, const std::string& fangxiang,
                               const std::string& info, std::uint64_t held = 0);
 

@@ -16,6 +16,8 @@ namespace {
 // What a sweep that read everything found of the failed order.
 struct Swept {
   bool booked = false;  // it filled whole, and its fill was booked
+  bool part_counted =
+      false;  // its rows were cancelled after it filled in part: the part is counted
   // What a later fill of the order is told against (an order given): the total read after the
   // cancels; but the order's own total before when the total moved its way by less than the
   // whole while no row was cancelled: it filled in part and may still stand behind a misread
@@ -24,10 +26,11 @@ struct Swept {
 };
 
 // Cancels the code's rows, reads the list again when it cancelled any, and for `order` reads the
-// total and books a whole fill. Nothing, with one line, when a list or the total could not be
+// total, books a whole fill and counts a part whose rest is gone (`last`: the watch's last
+// sweep). Nothing, with one line, when a list or the total could not be
 // read or a row stayed.
 std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
-                                const std::optional<form::PendingOrder>& order) {
+                                const std::optional<form::PendingOrder>& order, bool last) {
   const form::LimitedLines limited;
   const std::string market = form.quanshang.get();
   const platform::Handle list =
@@ -63,6 +66,14 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
     default:
       break;
   }
+  const long long part = part_filled(*order, TotalAfter{move, total});
+  // A part is the order's last: after this sweep cancelled its rest, or, at the watch's last
+  // sweep, once the rest was cancelled before (by the failed submission's cancels) and no row of
+  // it stands.
+  if (part > 0 && (*cancelled > 0 || last)) {
+    count_part(form, *order, part);
+    swept.part_counted = true;
+  }
   const bool part_uncancelled = move == TotalMove::other && *cancelled == 0;
   swept.told_against = part_uncancelled ? order->total_before : *total;
   return swept;
@@ -73,6 +84,7 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
 void watch_after(form::Form& form, const std::string& code, double until,
                  std::optional<form::PendingOrder> order, const Swept& swept) {
   if (swept.booked || form.platform.clock().now() >= until) return;
+  if (swept.part_counted) order.reset();
   if (order) order->total_before = swept.told_against;
   form::Tick::late_listings.watch(code, until, std::move(order));
 }
@@ -88,7 +100,8 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
   const auto doubt = form::Tick::in_doubt.of(code);
   if (!doubt) return true;
   if (form.platform.clock().now() < doubt->sweep_from) return false;
-  const auto swept = sweep_rows(form, code, doubt->order);
+  const auto swept =
+      sweep_rows(form, code, doubt->order, form.platform.clock().now() >= doubt->listing_until);
   if (!swept) return false;
   // Watched before the doubt goes, so the code is never left unwatched in between.
   watch_after(form, code, doubt->listing_until, doubt->order, *swept);
@@ -99,7 +112,8 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
 bool sweep_late_listing(form::Form& form, const std::string& code) {
   const auto watch = form::Tick::late_listings.of(code);
   if (!watch) return true;
-  const auto swept = sweep_rows(form, code, watch->order);
+  const auto swept =
+      sweep_rows(form, code, watch->order, form.platform.clock().now() >= watch->until);
   if (!swept) {
     form::Tick::in_doubt.raise(code, form.platform.clock().now(), watch->order, watch->until);
     form::Tick::late_listings.end_if(code, watch->id);

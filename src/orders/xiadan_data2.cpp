@@ -66,7 +66,8 @@ void put_in_doubt(form::Form& form, const std::string& code, double submit_time,
 // stand beside it. Unless booked, the code is in doubt: the order may yet be listed late.
 void settle_failed_submission(form::Form& form, const form::PendingOrder& order,
                               const std::string& text, platform::Handle list) {
-  const AfterCancel after = settle_after_cancel(form, order, text, list);
+  const AfterCancel after =
+      settle_after_cancel(form, order, read_total_after(form, order), text, list);
   if (after == AfterCancel::booked) return;
   const char* why = why_still_tracked(after);
   if (!why) {

@@ -36,27 +36,28 @@ TEST(Fills, APlacedBuyThatFillsIsBookedOnceAndTheButtonStopsTheWatcher) {
             "查询买单中...   窗口1 递交 300股 价格 9.95 方向 B  全部成交\n");
 }
 
-// A 30 % fill stretches the wait to 60 s instead of the typed 15 s; then the rest is cancelled
-// and nothing stays open in the account. The timeout cancel releases the order before its
-// clicks, so the account is looked at once its line says the clicks are done.
-TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelled) {
+// A 30 % fill stretches the wait to 60 s instead of the typed 15 s; then the rest is cancelled,
+// nothing stays open in the account, and the 90 shares that filled are counted into the net
+// position, the base price left as it was. The account is looked at once the part's line says
+// the cancel is settled.
+TEST(Fills, APartialFillWaitsSixtySecondsThenTheRestIsCancelledAndThePartCounted) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(
       folder.path(),
       std::string(kFirstClient) +
           "sim fill vizezaz 30%\n"
           "call buy_vizezaz 9.95 300\nclick querychengjiao_btn\nwait 40\ncall zongorder\n"
-          "waitlog 未成交撤单\nclick querychengjiao_btn\njoin fills\ncall zongorder\n"
-          "sim account vizezaz\nlog\n");
+          "waitlog 净仓计入\nclick querychengjiao_btn\njoin fills\ncall zongorder\n"
+          "sim account vizezaz\nprint duokongnum_txt\nprint jijia_txt\nlog\n");
   EXPECT_TRUE(out.starts_with("vizezaz ")) << out;
   EXPECT_NE(out.find("\n600000 9.95 300 2985.0 B 1000\nempty\n"
-                     "cash 99103.00 frozen 0.00\nholding 600000 1090 1000\n买递交状态"),
+                     "cash 99103.00 frozen 0.00\nholding 600000 1090 1000\n90\n10.0\n买递交状态"),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("成交数量<0.6 部分成交\n"), std::string::npos) << out;
-  EXPECT_TRUE(
-      out.ends_with("查询订单中...   窗口1 递交 300股 价格 9.95 方向 B  超时60.0秒 "
-                    "未成交撤单\n"))
+  EXPECT_TRUE(out.ends_with(
+      "查询订单中...   窗口1 递交 300股 价格 9.95 方向 B  超时60.0秒 部分成交撤单\n"
+      "查询订单中...   窗口1 递交 300股 价格 9.95 方向 B  部分成交90股后撤单,净仓计入90股\n"))
       << out;
 }
 

@@ -77,6 +77,13 @@ const std::string kAShareStop =
     "窗口1 600000未成交的委托在委托列表中找不到,停止自动交易,请核对委托框坐标";
 const std::string kHongKongStop =
     "窗口1 00700未成交的委托在委托列表中找不到,停止自动交易,请核对委托框坐标";
+// The timeout cancel found no row to cancel, and says so before the stop.
+const std::string kAShareNoRow =
+    "查询订单中...   窗口1 递交 100股 价格 9.94 方向 B  超时5.0秒 "
+    "未成交,委托列表中找不到委托,未撤单";
+const std::string kHongKongNoRow =
+    "查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  超时5.0秒 未成交,委托列表中找不到委托,"
+    "未撤单";
 
 class UnlistedOrders : public ::testing::TestWithParam<Fault> {};
 
@@ -85,8 +92,12 @@ TEST_P(UnlistedOrders, LeaveAtMostOneOrderStandingAndNoneUntracked) {
   const testing_support::ProgramFolder folder;
   const std::string out = e2e::run_clean(folder.path(), f.script);
   EXPECT_NE(out.find("\n" + f.shown), std::string::npos) << out;
+  // In the order given.
+  std::size_t at = 0;
   for (const std::string& line : f.lines) {
-    EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\n" << out;
+    at = out.find("\n" + line + "\n", at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << out;
+    if (at == std::string::npos) break;
   }
   long stops = 0;
   for (const std::string& stop : {kAShareStop, kHongKongStop}) {
@@ -145,43 +156,46 @@ INSTANTIATE_TEST_SUITE_P(Clients, StartedAgain, ::testing::Values("vizezaz", "hu
 
 INSTANTIATE_TEST_SUITE_P(
     Clients, UnlistedOrders,
-    ::testing::Values(
-        Fault{"a_shares_blank_rows", misread("vizezaz", "blank"), kAShareStands, {kAShareStop}, 1},
-        Fault{"a_shares_rows_of_another_code",
-              misread("vizezaz", "600001"),
-              kAShareStands,
-              {kAShareStop},
-              1},
-        Fault{"hong_kong_blank_rows",
-              misread("huasheng", "blank"),
-              kHongKongStands,
-              {kHongKongStop},
-              1},
-        Fault{"hong_kong_rows_of_another_code",
-              misread("huasheng", "00701"),
-              kHongKongStands,
-              {kHongKongStop},
-              1},
-        Fault{"a_shares_another_order_filled",
-              filled_beside("vizezaz"),
-              "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
-              {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
-              0},
-        Fault{"hong_kong_another_order_filled",
-              filled_beside("huasheng"),
-              "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
-              {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
-              0},
-        Fault{"a_shares_listed_late",
-              listed_late("vizezaz"),
-              "cash 99001.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
-              {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
-              0},
-        Fault{"hong_kong_listed_late",
-              listed_late("huasheng"),
-              "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
-              {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
-              0}),
+    ::testing::Values(Fault{"a_shares_blank_rows",
+                            misread("vizezaz", "blank"),
+                            kAShareStands,
+                            {kAShareNoRow, kAShareStop},
+                            1},
+                      Fault{"a_shares_rows_of_another_code",
+                            misread("vizezaz", "600001"),
+                            kAShareStands,
+                            {kAShareNoRow, kAShareStop},
+                            1},
+                      Fault{"hong_kong_blank_rows",
+                            misread("huasheng", "blank"),
+                            kHongKongStands,
+                            {kHongKongNoRow, kHongKongStop},
+                            1},
+                      Fault{"hong_kong_rows_of_another_code",
+                            misread("huasheng", "00701"),
+                            kHongKongStands,
+                            {kHongKongNoRow, kHongKongStop},
+                            1},
+                      Fault{"a_shares_another_order_filled",
+                            filled_beside("vizezaz"),
+                            "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
+                            {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
+                            0},
+                      Fault{"hong_kong_another_order_filled",
+                            filled_beside("huasheng"),
+                            "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
+                            {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
+                            0},
+                      Fault{"a_shares_listed_late",
+                            listed_late("vizezaz"),
+                            "cash 99001.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
+                            {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
+                            0},
+                      Fault{"hong_kong_listed_late",
+                            listed_late("huasheng"),
+                            "cash 970200.00 frozen 0.00\nholding 00700 1100 1100\nempty\n100\n",
+                            {"orders.sweep_doubt,窗口1 00700撤销未跟踪的委托1笔"},
+                            0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -89,10 +89,17 @@ TEST_F(OrdersTest, AManualOrderWithItsCancelsAndAnOrderDoNotInterleave) {
              message_to(c, p.sell_price) || message_to(c, p.sell_quantity);
     });
     expect_apart(entry, manual);
-    // The manual order left the automatic one pending.
+    // Entered first, the automatic order is cancelled by the manual one's cancels and settled
+    // before the manual order goes in: nothing of it stands. Entered last, it stays pending.
     const auto order = form::Tick::zongorder.snapshot();
-    ASSERT_TRUE(order);
-    EXPECT_EQ(order->direction, "B");
+    const auto open = vizezaz().open_orders();
+    const bool standing = std::any_of(open.begin(), open.end(), [](const auto& o) {
+      return o.side == Side::buy && o.price == 9.95;
+    });
+    EXPECT_EQ(standing, order.has_value());
+    if (order) {
+      EXPECT_EQ(order->direction, "B");
+    }
     vizezaz().cancel_all();
     form::Tick::zongorder.clear();
   }

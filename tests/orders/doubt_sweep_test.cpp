@@ -243,9 +243,10 @@ TEST_P(DoubtSweep, AnOrderFilledInPartBehindMisreadRowsIsBookedWhenItFillsWhole)
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
 }
 
-// The sweep itself cancels the rest of a part-filled order: that part is all it ever fills, so
-// the watch tells a later listing against the total the sweep read.
-TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsNotBooked) {
+// The sweep itself cancels the rest of a part-filled order: that part is all it ever fills, and
+// it is counted into the net position, once; the code stays watched for a late listing, with no
+// fill of the order left to book.
+TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsCountedOnce) {
   const Client c = GetParam();
   const long long part = c.quantity / 3;
   fail_a_buy();
@@ -254,9 +255,33 @@ TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsNotBooked) {
   EXPECT_TRUE(sweep_doubt(form, c.code));
   EXPECT_TRUE(account().open_orders().empty());
   const auto watch = form::Tick::late_listings.of(c.code);
-  ASSERT_TRUE(watch && watch->order);
-  EXPECT_EQ(watch->order->total_before, c.held + part);
+  ASSERT_TRUE(watch);
+  EXPECT_FALSE(watch->order);
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+}
+
+// The failed order is listed late, fills in part and its rest is cancelled before any sweep
+// finds a row of it: no sweep cancels anything, and the watch's last sweep, which finds no row
+// of the code when its time is up, counts the part once.
+TEST_P(DoubtSweep, APartFillWhoseRestWentBeforeTheSweepsIsCountedAtTheWatchsEnd) {
+  const Client c = GetParam();
+  const long long part = c.quantity / 3;
+  fail_a_buy();
+  const auto id = list_late();
+  account().fill(id, part);
+  account().cancel(id);
+  form.platform.clock().sleep(10.0);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  ASSERT_TRUE(form::Tick::late_listings.of(c.code));
+  form.platform.clock().sleep(orders::kListingWindow);
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
 }
 
 // An order the broker listed too late for any watch fills whole while the grid's own order stands

@@ -51,8 +51,8 @@ TEST_F(RowCancel, AShareRowsAreDoubleClickedFromTheBottomUp) {
             (Points{{10, 100}, {10, 76}, {10, 28}}));
   EXPECT_EQ(codes(vizezaz().open_orders()), std::vector<std::string>{"000001"});
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
-  // The orders tab came first.
-  EXPECT_EQ(messages_to(client->handles().orders_tab, platform::wm_lbuttondown).size(), 1u);
+  // The orders tab came first, and again for the list read after the cancel settled the order.
+  EXPECT_EQ(messages_to(client->handles().orders_tab, platform::wm_lbuttondown).size(), 2u);
 }
 
 TEST_F(RowCancel, KeepOneLeavesTheTopmostOrderOfTheCode) {
@@ -217,6 +217,57 @@ TEST_F(RowCancel, TheOrderWindowButtonsCancelAllTheBuysOrTheSells) {
     vizezaz().cancel_all();
   }
 }
+
+// The trader's cancel meets the grid's pending buy of 300 after 100 of it filled: the order is
+// settled as its timeout cancel settles it. The part goes into the net position with its line,
+// the base price stays, and the slot is emptied; nothing of the order stands.
+struct TraderCancel {
+  const char* what;
+  const char* market;
+  const char* fangxiang;  // of the order window's button; nullptr: the code's own orders
+};
+
+void PrintTo(const TraderCancel& c, std::ostream* out) { *out << c.what; }
+
+class TradersCancel : public OrdersTest, public ::testing::WithParamInterface<TraderCancel> {};
+
+TEST_P(TradersCancel, SettlesThePendingOrderAndCountsItsPart) {
+  const TraderCancel& c = GetParam();
+  const bool a_shares = std::string(c.market) == "A股";
+  if (a_shares) {
+    start_a_shares();
+  } else {
+    start_huasheng();
+  }
+  auto& account = a_shares ? vizezaz() : huasheng();
+  const std::string code = a_shares ? "600000" : "00700";
+  form.ui.duokongnum_txt.setText("0");
+  form.ui.jijia_txt.setText("10.0");
+  const auto id = account.place(code, Side::buy, 9.9, 300);
+  ASSERT_TRUE(id);
+  account.fill(*id, 100);
+  form::PendingOrder order = pending(code);
+  order.quantity = 300;
+  order.total_before = 1000;
+  const auto held = form::Tick::zongorder.publish(order);
+  if (c.fangxiang) {
+    chedan_zhongjie().weituokuang_chedan_btn(form, c.fangxiang, "手工撤单", held);
+  } else {
+    chedan_zhongjie().clickcode_dijiaoshibai(form, "S", "只撤自身", held);
+  }
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(account.open_orders().empty());
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "100");
+  EXPECT_EQ(form.ui.jijia_txt.text(), "10.0");
+  EXPECT_TRUE(logged_containing("部分成交100股后撤单,净仓计入100股"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TradersCancel,
+                         ::testing::Values(TraderCancel{"a_shares_own_orders", "A股", nullptr},
+                                           TraderCancel{"a_shares_all", "A股", "quanche"},
+                                           TraderCancel{"a_shares_buys", "A股", "B"},
+                                           TraderCancel{"hong_kong_own_orders", "港股", nullptr}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RowCancel, AMissingCancelButtonIsSaidAndTheLoopsStopAllTheSame) {
   start_a_shares();

@@ -109,7 +109,8 @@ TEST_P(UnlistedOrder, StaysPendingAndStopsTradingUntilItsRowIsFound) {
   EXPECT_TRUE(account().open_orders().empty());
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_EQ(stop_lines(), 1);
-  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  // What filled before the cancel took the rest is what the grid's order traded.
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(m.filled));
 }
 
 // The trader, told to check the list, starts automatic trading again. The start sweeps the code

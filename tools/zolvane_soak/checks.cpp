@@ -36,7 +36,9 @@ void Checks::look(const Look& look) {
   note_closed(look, look.open);
   check_duplicates(look, mine);
   check_untracked(look, mine);
-  check_booking(look, mine.empty() && !look.pending && !look.in_doubt);
+  // A code watched for a late listing may still have a failed order's part counted by the
+  // watch's last sweep.
+  check_booking(look, mine.empty() && !look.pending && !look.in_doubt && !look.watched_late);
 }
 
 void Checks::note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open) {
@@ -52,10 +54,7 @@ void Checks::note_closed(const Look& look, const std::vector<platform::sim::Open
   for (const auto& [id, quantity] : quantity_) {
     if (still.contains(id)) continue;
     const long long part = filled(id);
-    if (part > 0 && part < quantity) {
-      ++counts.partial_unbooked;
-      rebase_ = true;
-    }
+    if (part > 0 && part < quantity) ++counts.parts_counted;
   }
   quantity_ = std::move(still);
 }

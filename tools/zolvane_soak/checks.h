@@ -24,8 +24,9 @@ struct Counts {
   // those the program left standing untracked.
   long accepted_after_cancels = 0;
   long untracked_late = 0;
-  // Orders part filled, then cancelled: the grid books whole fills only, by design.
-  long partial_unbooked = 0;
+  // Orders part filled, then cancelled: the part is counted into the net position, and the
+  // drift comparison goes on through them.
+  long parts_counted = 0;
   // Timeout cancels that found no row of an order the client took in a list they read (rows
   // read blank or as another code): the order kept pending, automatic trading stopped.
   long unlisted_stops = 0;
@@ -92,8 +93,8 @@ class Checks {
   void check_untracked(const Look& look, const std::vector<platform::sim::OpenOrder>& mine);
   void check_booking(const Look& look, bool settled);
   void check_late(const Look& look);
-  // The grid books whole fills only: after an order part filled and then cancelled, the booked
-  // net starts again from what the account holds once everything has settled.
+  // Counts the orders part filled and then cancelled: their parts are in the net position, so
+  // the booked net is compared through them.
   void note_closed(const Look& look, const std::vector<platform::sim::OpenOrder>& open);
 
   // A time of the clock from the start ("12.3 s"), and one that heads a finding ("12.3 s: ").

@@ -504,8 +504,8 @@ int Soak::report(double real_seconds, bool finished) {
   out << "orders the list did not show, kept pending while automatic trading stopped "
       << c.unlisted_stops << "\nrows of the code cancelled by the sweeps for late listings "
       << c.rows_swept << "\n";
-  out << "parts filled then cancelled " << c.partial_unbooked
-      << " (not booked: the grid books whole fills)\n";
+  out << "parts filled then cancelled, counted into the net position " << c.parts_counted
+      << "\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
   out << "submissions failed " << c.failed_submissions << ", of them taken by the broker in time "
       << c.failed_taken << " (and " << c.failed_unanswered
