@@ -64,14 +64,22 @@ void put_in_doubt(form::Form& form, const std::string& code, double submit_time,
 // pending order, so the fill watcher books its fill or cancels it at its timeout. Left
 // unpublished, it would stand or have filled where nothing watches it, and the next order would
 // stand beside it. Unless booked, the code is in doubt: the order may yet be listed late.
+// A part that filled before a cancel that clicked `clicked` rows of the code took the rest is
+// counted at once: left for the late-listing watch, it would stay outside the net position while
+// the grid enters the level again and again.
 void settle_failed_submission(form::Form& form, const form::PendingOrder& order,
-                              const std::string& text, platform::Handle list) {
-  const AfterCancel after =
-      settle_after_cancel(form, order, read_total_after(form, order), text, list);
+                              const std::string& text, platform::Handle list,
+                              const std::optional<std::size_t>& clicked = std::nullopt) {
+  const TotalAfter read = read_total_after(form, order);
+  const AfterCancel after = settle_after_cancel(form, order, read, text, list);
   if (after == AfterCancel::booked) return;
   const char* why = why_still_tracked(after);
   if (!why) {
-    put_in_doubt(form, order.code, order.submit_time, order);
+    const long long part = part_filled(order, read);
+    const bool part_settled = clicked && *clicked > 0 && part > 0;
+    if (part_settled) count_part(form, order, part);
+    put_in_doubt(form, order.code, order.submit_time,
+                 part_settled ? std::nullopt : std::optional(order));
     return;
   }
   form.record("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + why +
@@ -168,9 +176,10 @@ void static2_memory(form::Form& form, const MemorySide& lines, const std::string
 void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
                               const std::string& info, double wait = 1.0) {
   form.platform.clock().sleep(wait);
-  chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, order.code,
-                                         form.quanshang.get(), info, 0);
-  settle_failed_submission(form, order, info + ",但是来不及撤单就已经成交", form.order_huasheng);
+  const auto clicked = chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, order.code,
+                                                              form.quanshang.get(), info, 0);
+  settle_failed_submission(form, order, info + ",但是来不及撤单就已经成交", form.order_huasheng,
+                           clicked);
 }
 
 std::string optional_text(const std::optional<double>& value) {

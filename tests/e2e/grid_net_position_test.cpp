@@ -40,7 +40,9 @@ std::string part_then_cancelled(bool a_shares) {
   return (a_shares ? kAShares + "set chouma 300,300,300\n" + kTimeouts + "click fristquery\n"
                    : kHongKong + "click fristquery\nset duonum 100000\nset chouma 300,300,300\n" +
                          kTimeouts) +
-         "sim fill " + (a_shares ? "vizezaz" : "huasheng") + " 70%\nmarket path " +
+         // The HK/US check proves a buy by its frozen funds, which a part filled at once
+         // would leave short of the amount: the part fills once the check has proved it.
+         "sim fill " + (a_shares ? "vizezaz 70%" : "huasheng 3:70%") + "\nmarket path " +
          (a_shares ? "600000 10 9.8" : "00700 298.2") +
          "\nclick autotrade_btn\nwaitlog 净仓计入\nsim account " +
          (a_shares ? "vizezaz" : "huasheng") +
@@ -150,6 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  超时40.0秒 部分成交撤单",
              "查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  部分成交70股后撤单,净仓计入70股"},
             {"未成交撤单"}},
+        // A part filled at once leaves the frozen funds short of the whole: the check proves
+        // nothing, its cancel takes the rest, and the part is counted there and then, before
+        // the grid enters the level again.
+        Case{
+            "hong_kong_part_at_once",
+            kHongKong + "click fristquery\nset duonum 100000\n" + kTimeouts +
+                "sim fill huasheng 70%\nmarket path 00700 298.2\nclick autotrade_btn\n"
+                "waitlog 净仓计入\nclick autotrade_btn\nsim account huasheng\ncall zongorder\n"
+                "print duokongnum_txt\nprint jijia_txt\nlog\n",
+            "00700",
+            0,
+            "300.0\n",
+            {"查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  部分成交70股后撤单,净仓计入70股"},
+            {"超时"}},
         // The manual order's 100 (200) is the account's only move: the grid's order was
         // cancelled unfilled, nothing of it is booked, and trading goes on.
         Case{"a_shares_manual_100",

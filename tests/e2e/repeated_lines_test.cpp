@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                kAShares + kLongTimeouts + "sim fill vizezaz 70%\nmarket path 600000 10 9.94\n", "",
                "方向 B  成交数量>=0.6 部分成交", 10},
         Repeat{"part_fill_waiting_hong_kong",
-               kHongKong + kLongTimeouts + "sim fill huasheng 70%\nmarket path 00700 298.2\n", "",
+               kHongKong + kLongTimeouts + "sim fill huasheng 3:70%\nmarket path 00700 298.2\n", "",
                "方向 B  成交数量>=0.6 部分成交", 10},
         Repeat{"unfilled_keeps_its_pace",
                kAShares + kLongTimeouts + "sim fill vizezaz none\nmarket path 600000 10 9.94\n", "",

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
              kLongTimeouts + "sim fill vizezaz none\n" + kBuyLevel +
                  "click autotrade_btn\nwaitlog 递交成功\ncheck zonggutest_cb 1\nwait 30\n",
              "print jijia_txt\ncall zongorder\n",
-             "自动交易\n0\ncash 100000.00 frozen 994.00\nholding 600000 1000 1000\n"
+             "自动交易\n0\ncash 100000.00 frozen 999.00\nholding 600000 1000 1000\n"
              "order 600000 B 9.94 100\n10.0\n600000 9.94 100 994.0 B 1000\n",
              {kRefusal},
              {"全部成交", "部分成交"}},

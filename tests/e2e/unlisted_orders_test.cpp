@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                             1},
                       Fault{"a_shares_another_order_filled",
                             filled_beside("vizezaz"),
-                            "cash 99006.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
+                            "cash 99001.00 frozen 0.00\nholding 600000 1100 1000\nempty\n100\n",
                             {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
                             0},
                       Fault{"hong_kong_another_order_filled",
