@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes docs/window.png: the window trading on the demo. Builds the program, starts it on a
-# virtual display (Xvfb), clicks 查仓位, 网格设置 and 自动交易 as a user would, and takes the
-# window after start, after 查仓位 and while automatic trading runs (build/screenshots/); the
-# last becomes docs/window.png once the net position shows fills booked both ways.
+# Makes docs/window.png and docs/chart.png: the window trading on the demo and its grid chart.
+# Builds the program, starts it on a virtual display (Xvfb), clicks 查仓位, 网格设置 and 自动交易
+# as a user would, and takes the window after start, after 查仓位 and while automatic trading
+# runs (build/screenshots/); the last becomes docs/window.png once the net position shows fills
+# booked both ways. Then it clicks 网格图 and takes the chart's window as docs/chart.png.
 #
 #   bash scripts/screenshot.sh [SECONDS]   waits up to SECONDS (300) of trading for a fill
 set -euo pipefail
@@ -95,4 +96,10 @@ done
 sleep 1
 shoot trading
 cp "${shots}/trading.png" docs/window.png
-echo "screenshot: net position ${net}; ${shots}/start.png, query.png, trading.png -> docs/window.png"
+
+# The chart's window keeps the frame drawn until the next click draws another.
+click showplot_btn 1 # 网格图
+chart="$(xdotool search --sync --onlyvisible --name '^网格图$' | head -n 1)"
+sleep 1
+import -window "${chart}" docs/chart.png
+echo "screenshot: net position ${net}; ${shots}/start.png, query.png, trading.png -> docs/window.png, chart -> docs/chart.png"

@@ -74,6 +74,9 @@ void myForm::autotrade_click(const std::string& shown) {
     stop_quotes_and_trading();
     return;
   }
+  // In 价格 mode the grid enters no order of its own: the run starts all the same, and says so
+  // once rather than stand silent.
+  if (ui.gaokai_combox.currentText() == "价格") log("自动交易,高低开为价格模式,价格模式不自动下单");
   loops.start(form::LoopKind::trading,
               [this](std::uint64_t run) { trading::trade1().autotrade(*this, run); });
   if (ui.querychengjiao_btn.text() == "查询成交") querychengjiao_btn();

@@ -89,6 +89,40 @@ TEST(AutotradeButton, StartsWithTheFillWatcherAndAnyClickOnItsRunningTextStops) 
   f.close();
 }
 
+// In 价格 mode the run enters no order at all: its start says so once, and only a start that
+// goes on says it.
+TEST(AutotradeButton, AStartInPriceModeSaysOnceThatItEntersNoOrder) {
+  const std::string line = "自动交易,高低开为价格模式,价格模式不自动下单";
+  const auto said = [&](control::myForm& f) {
+    const auto lines = f.ui.messbox.lines();
+    return std::count(lines.begin(), lines.end(), line);
+  };
+  Started s;
+  auto& f = *s.form;
+  price_loop_shown_running(f);
+  f.ui.gaokai_combox.setCurrentIndex(1);
+  ASSERT_EQ(f.ui.gaokai_combox.currentText(), "价格");
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.messbox.lines().back(), "先点击 查仓位");
+  EXPECT_EQ(said(f), 0);
+
+  first_client_found(f);
+  price_loop_shown_running(f);
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
+  EXPECT_EQ(said(f), 1);
+  f.ui.autotrade_btn.click();
+  expect_idle(f);
+
+  f.ui.gaokai_combox.setCurrentIndex(0);
+  ASSERT_EQ(f.ui.gaokai_combox.currentText(), "幅度");
+  price_loop_shown_running(f);
+  f.ui.autotrade_btn.click();
+  EXPECT_EQ(f.ui.autotrade_btn.text(), "自动中...");
+  EXPECT_EQ(said(f), 0);
+  f.close();
+}
+
 // An order pending from the last run may stand in the account: the watcher that runs books or
 // cancels it; dropped, it would stand there unwatched.
 TEST(AutotradeButton, AStartKeepsAnOrderStillPendingForTheFillWatcher) {
