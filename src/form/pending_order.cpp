@@ -32,6 +32,10 @@ bool PendingOrderSlot::mark_timeout_cancelled(std::uint64_t id) {
   return mark(id, &PendingOrder::timeout_cancelled);
 }
 
+void PendingOrderSlot::mark_rest_cancelled(std::uint64_t id) {
+  mark(id, &PendingOrder::rest_cancelled);
+}
+
 std::optional<PendingOrder> PendingOrderSlot::snapshot() const { return slot_.get(); }
 
 void PendingOrderSlot::clear() { slot_.set(std::nullopt); }

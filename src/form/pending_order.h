@@ -28,6 +28,9 @@ struct PendingOrder {
   bool unlisted = false;
   // Its timeout cancel has run once: a cancel tried again is no news to the trader.
   bool timeout_cancelled = false;
+  // A cancel clicked a row of it: its rest no longer stands, so a part its total shows on a
+  // later pass is what it traded, even once its row has left the list.
+  bool rest_cancelled = false;
 };
 
 // The slot of the pending order, with every way a record enters or leaves it named after why.
@@ -66,6 +69,8 @@ class PendingOrderSlot {
   // Its timeout cancel runs: true only the first time, so the cancel is recorded once and its
   // tries on later passes go under the limit of repeated lines.
   bool mark_timeout_cancelled(std::uint64_t id);
+  // A cancel clicked a row of the order.
+  void mark_rest_cancelled(std::uint64_t id);
 
   std::optional<PendingOrder> snapshot() const;
   bool empty() const { return !snapshot().has_value(); }

@@ -81,7 +81,10 @@ bool settle_held(form::Form& form, std::uint64_t held, const std::optional<std::
   const auto order = form::Tick::zongorder.snapshot();
   if (!order || order->id != held) return true;
   const std::string head = who + ",窗口" + form::Tick::chuangkou.get() + " " + order->code;
-  if (!clicked || *clicked == 0) {
+  // A row of it clicked by an earlier cancel whose total could not be read took it as well.
+  if (clicked && *clicked > 0) form::Tick::zongorder.mark_rest_cancelled(held);
+  const bool rest_cancelled = clicked && (*clicked > 0 || order->rest_cancelled);
+  if (!rest_cancelled) {
     // The trader, told that the list does not show the order, has looked at the client and
     // cancels the code's orders by hand: a list read whole without its row lets it go to the
     // sweep of its code, which books it if it filled.

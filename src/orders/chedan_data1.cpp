@@ -70,7 +70,10 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
                                     form, form.order_huasheng, code, market, head, kHoldPending)
                               : chedan_data2().clickcode_chedan_t(form, form.weituo_biaoge, code,
                                                                   market, head, kHoldPending);
-  const bool clicked_a_row = clicked && *clicked > 0;
+  // A row clicked on an earlier pass whose total could not be read then took the rest as well:
+  // the order's row has left the list since, and its part is still to be counted.
+  if (clicked && *clicked > 0) form::Tick::zongorder.mark_rest_cancelled(order.id);
+  const bool rest_cancelled = (clicked && *clicked > 0) || order.rest_cancelled;
   clock.sleep(0.8);
   const TotalAfter read = read_total_after(form, order);
   const long long part = part_filled(order, read);
@@ -88,7 +91,7 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
   // or have filled where nothing watches it, beside the next order.
   const platform::Handle list = second ? form.order_huasheng.load() : form.weituo_biaoge.load();
   const AfterCancel after = settle_after_cancel(form, order, read, "撤单前已经全部成交", list);
-  if (after == AfterCancel::gone && !clicked_a_row && order.proved) {
+  if (after == AfterCancel::gone && !rest_cancelled && order.proved) {
     keep_unlisted(form, order);
     return;
   }
@@ -99,9 +102,9 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
     return;
   }
   if (!form::Tick::zongorder.release_gone(order.id)) return;
-  // Only a part whose rest this cancel took away is settled: after a cancel that clicked no row,
-  // the rest may still stand where its row was misread, and its fill is told against the whole.
-  const bool part_settled = clicked_a_row && part > 0;
+  // Only a part whose rest a cancel took away is settled: after cancels that clicked no row, the
+  // rest may still stand where its row was misread, and its fill is told against the whole.
+  const bool part_settled = rest_cancelled && part > 0;
   if (part_settled) count_part(form, order, part);
   // An order whose submission was never proved may yet be listed late: its code is swept again,
   // with no fill of it left to book once it was booked or its part counted.

@@ -253,6 +253,29 @@ TEST_F(OrdersTest, AFillTheHoldingsHideAtTheTimeoutCancelStaysPendingUntilRead) 
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "300");
 }
 
+// A part filled, and the timeout cancel took the rest while the holdings could not be read: on
+// the next pass its row has left the list, which is the cancel's doing, not a row misread. The
+// part is counted and the order released, with no stop.
+TEST_F(OrdersTest, APartWhoseHoldingsHideAtTheTimeoutCancelIsCountedOnceRead) {
+  const auto client = start_a_shares();
+  form.ui.bid1.setText("10.0");
+  orders::xiadan_zhongjie().buy_vizezaz(form, "600000", 9.95, 300, "B");
+  const auto order = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(order);
+  vizezaz().fill(vizezaz().open_orders().at(0).id, 100);
+  client->set_figures_covered(true);
+  chedan_zhongjie().buychaoshi_t(form, order, order->submit_time - 100, 0);
+  EXPECT_TRUE(vizezaz().open_orders().empty());
+  ASSERT_TRUE(form::Tick::zongorder.snapshot());
+  client->set_figures_covered(false);
+  chedan_zhongjie().buychaoshi_t(form, form::Tick::zongorder.snapshot(), order->submit_time - 100,
+                                 0);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "100");
+  EXPECT_TRUE(logged_containing("部分成交100股后撤单,净仓计入100股"));
+  EXPECT_FALSE(logged_containing("停止自动交易"));
+}
+
 // The order list is covered at the timeout cancel: a list that was not read is no empty list,
 // so the order that still stands stays pending with one line; the next pass, with the list
 // readable again, cancels it and releases it. In both clients.
