@@ -45,9 +45,9 @@ void myForm::wire() {
   on(ui.liuyidan_btn.clicked, "chedan_zhongjie.clickcode_dijiaoshibai", own_orders);
   on(ui.liuyidan_btn2.clicked, "chedan_zhongjie.clickcode_dijiaoshibai", own_orders);
   on(ui.chesell5dang_btn.clicked, "chedan_zhongjie.pankou_topbtn_chedan",
-     [this, chedan] { chedan->pankou_topbtn_chedan(*this, "S"); });
+     [this, chedan] { chedan->pankou_topbtn_click(*this, "S"); });
   on(ui.chebuy5dang_btn.clicked, "chedan_zhongjie.pankou_topbtn_chedan",
-     [this, chedan] { chedan->pankou_topbtn_chedan(*this, "B"); });
+     [this, chedan] { chedan->pankou_topbtn_click(*this, "B"); });
   const auto button_cancel = [this, chedan](const char* fangxiang) {
     return [this, chedan, fangxiang] {
       chedan->weituokuang_chedan_btn(*this, fangxiang, "手工撤单", chedan_zhongjie::pending_id());

@@ -78,6 +78,16 @@ void chedan_zhongjie::pankou_topbtn_chedan(form::Form& form, const std::string& 
   chedan_data1().pankou_topbtn_chedan1(form, fangxiang);
 }
 
+void chedan_zhongjie::pankou_topbtn_click(form::Form& form, const std::string& fangxiang) {
+  const std::string market = form.quanshang.get();
+  if (form::served_by_huasheng(market)) {
+    form.log("chedan_zhongjie.pankou_topbtn_chedan," + market + "没有盘口撤单按钮,盘口撤" +
+             (fangxiang == "B" ? "买" : "卖") + "不撤单,请用撤本代码");
+    return;
+  }
+  pankou_topbtn_chedan(form, fangxiang);
+}
+
 void chedan_zhongjie::clickcode_dijiaoshibai(form::Form& form, const std::string& fangxiang,
                                              const std::string& info, std::uint64_t held) {
   const std::string market = form.quanshang.get();

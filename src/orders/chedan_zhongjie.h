@@ -41,6 +41,10 @@ class chedan_zhongjie {
 
   // The order book's top button, whatever the market and the direction.
   void pankou_topbtn_chedan(form::Form& form, const std::string& fangxiang);
+  // The window's two order-book buttons: that top button for "A股". The HK/US client has no
+  // such button, so on its markets they press nothing (not even the A-share client's button
+  // an earlier "A股" position query found) and say so in one line.
+  void pankou_topbtn_click(form::Form& form, const std::string& fangxiang);
   // The code's rows in the order list of the market's client. For "A股" with "只撤自身" all
   // loops stop after it; the HK/US row cancel stops automatic trading and the fill watcher
   // itself. Another market: nothing.

@@ -288,3 +288,36 @@ TEST(Orders, EveryHkCancelButtonCancelsTheCodesRows) {
 }
 
 }  // namespace
+
+// The HK/US client has no order-book cancel button: on its markets the two order-book buttons
+// cancel nothing, neither there nor through the A-share client's button an earlier A股 position
+// query found, and say so.
+TEST(Orders, TheOrderBookButtonsOnHkAndUsCancelNothingAndSaySo) {
+  const struct {
+    int market;  // in the 券商 choice
+    const char* name;
+  } markets[] = {{1, "港股"}, {2, "美股"}};
+  for (const auto& market : markets) {
+    const testing_support::ProgramFolder folder;
+    const std::string script = std::string(kFirstClient) + kAShareOrders + "sim huasheng 1 " +
+                               market.name +
+                               "\nsim cash huasheng 1000000\n"
+                               "sim order huasheng 00700 B 299.8 100\n"
+                               "select quanshang_combox " +
+                               std::to_string(market.market) +
+                               "\nmarket path 00700 300\nclick fristquery\n"
+                               "click chesell5dang_btn\nclick chebuy5dang_btn\n"
+                               "sim account vizezaz\nsim account huasheng\nlog\n";
+    const std::string out = e2e::run_clean(folder.path(), script);
+    EXPECT_NE(out.find("order 600000 B 9.90 100\norder 600000 S 10.10 100\n"
+                       "order 000001 S 12.50 100\n"),
+              std::string::npos)
+        << market.name << out;
+    EXPECT_NE(out.find("order 00700 B 299.80 100\n"), std::string::npos) << market.name << out;
+    const std::string said = std::string("chedan_zhongjie.pankou_topbtn_chedan,") + market.name +
+                             "没有盘口撤单按钮,盘口撤";
+    EXPECT_NE(out.find(said + "卖不撤单,请用撤本代码\n" + said + "买不撤单,请用撤本代码\n"),
+              std::string::npos)
+        << market.name << out;
+  }
+}
