@@ -73,41 +73,45 @@ void expect_titles_whole(const QTableWidget& table, const std::string& what) {
   }
 }
 
-TEST_F(ShippedTables, ThePointTableShowsEveryRowAndColumnWholeWithoutScrolling) {
+// Runs `check` on the tables of each shipped market and resolution, named for its messages.
+template <typename Check>
+void for_each_shipped(Check&& check) {
   for (const char* market : {"A股", "港股", "美股"}) {
     for (const char* resolution : {"3440_1440", "2560_1440", "1920_1080"}) {
-      const std::string what = std::string(market) + " " + resolution;
-      const auto df = settings::save_data1().read_point_csv2(form, market, resolution);
-      ASSERT_EQ(df.rows(), 4U) << what;
-      views::show_data1().show_point_totable2(form, df);
-      settle();
-      const QTableWidget& table = shown("point_tb");
-      EXPECT_FALSE(table.horizontalScrollBar()->isVisible()) << what;
-      EXPECT_FALSE(table.verticalScrollBar()->isVisible()) << what;
-      int columns = 0;
-      for (int c = 0; c < table.columnCount(); ++c) columns += table.columnWidth(c);
-      EXPECT_LE(columns, table.viewport()->width()) << what;
-      expect_rows_whole(table, what);
-      expect_titles_whole(table, what);
+      check(market, resolution, std::string(market) + " " + resolution);
     }
   }
+}
+
+TEST_F(ShippedTables, ThePointTableShowsEveryRowAndColumnWholeWithoutScrolling) {
+  for_each_shipped([&](const char* market, const char* resolution, const std::string& what) {
+    const auto df = settings::save_data1().read_point_csv2(form, market, resolution);
+    ASSERT_EQ(df.rows(), 4U) << what;
+    views::show_data1().show_point_totable2(form, df);
+    settle();
+    const QTableWidget& table = shown("point_tb");
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(table.verticalScrollBar()->isVisible()) << what;
+    int columns = 0;
+    for (int c = 0; c < table.columnCount(); ++c) columns += table.columnWidth(c);
+    EXPECT_LE(columns, table.viewport()->width()) << what;
+    expect_rows_whole(table, what);
+    expect_titles_whole(table, what);
+  });
 }
 
 // Its seven columns are wider than the page: the row stays whole above the scroll bar, and
 // every title whole where the bar brings it.
 TEST_F(ShippedTables, TheSizeTableShowsItsRowAndEveryTitleWhole) {
-  for (const char* market : {"A股", "港股", "美股"}) {
-    for (const char* resolution : {"3440_1440", "2560_1440", "1920_1080"}) {
-      const std::string what = std::string(market) + " " + resolution;
-      const auto df = settings::save_data1().read_jubin_size2(form, market, resolution);
-      ASSERT_EQ(df.rows(), 1U) << what;
-      views::show_data1().show_size_totable2(form, df);
-      settle();
-      const QTableWidget& table = shown("size_tb");
-      expect_rows_whole(table, what);
-      expect_titles_whole(table, what);
-    }
-  }
+  for_each_shipped([&](const char* market, const char* resolution, const std::string& what) {
+    const auto df = settings::save_data1().read_jubin_size2(form, market, resolution);
+    ASSERT_EQ(df.rows(), 1U) << what;
+    views::show_data1().show_size_totable2(form, df);
+    settle();
+    const QTableWidget& table = shown("size_tb");
+    expect_rows_whole(table, what);
+    expect_titles_whole(table, what);
+  });
 }
 
 }  // namespace
