@@ -23,15 +23,18 @@ using base::num_text;
 // from spinning and writing the reader's line thousands of times before its limit.
 constexpr double kPassPause = 0.01;
 
-// Reads again and again until `attempt` proves the order (true) or, after an attempt that did
-// not, `limit` seconds have passed since the start (false). A proving reading counts however
-// late it comes.
+// Reads again and again until `attempt` proves the order (true) or an attempt begun once `limit`
+// seconds had passed since the start did not (false). A proving reading counts however late it
+// comes. The last attempt begins after the limit: a reading begun before the broker took the
+// order may end after the limit (an OCR reading takes a while, and more on a loaded machine),
+// and judged by it alone, an order taken in time would be cancelled as failed.
 bool proved_within(form::Form& form, double limit, const std::function<bool()>& attempt) {
   auto& clock = form.platform.clock();
   const double start = clock.now();
   for (;;) {
+    const bool last = clock.now() - start >= limit;
     if (attempt()) return true;
-    if (clock.now() - start >= limit) return false;
+    if (last) return false;
     clock.sleep(kPassPause);
   }
 }
