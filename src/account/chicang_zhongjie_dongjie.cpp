@@ -10,10 +10,15 @@ namespace {
 
 const capture::Rectangle kDongjiePoint = {532, 32, 597, 58};
 // The figure starts at the rectangle's left edge: its first glyph, touching the capture's edge,
-// was misread ("89,460.00" as "29,460.00", "80,000.00" as "20,000.00"). Framed and read as the
-// one line it is, it reads right however many figures squeeze into the cell.
-constexpr int kDongjieMargin = 4;
+// was misread ("89,460.00" as "29,460.00", "80,000.00" as "20,000.00"), so the capture is framed
+// before it is read as the one line it is.
 const std::string kDongjieConfig = "--psm 7 --oem 3 -c tessedit_char_whitelist=0123456789.,";
+// Glyphs squeezed into the cell are read by the engine as the shapes of the pairs they make ("77"
+// after a point read "47", "4,444,444.44" lost its marks): set apart, they read as drawn. Each
+// way of making the picture ready still misreads a figure now and then, and each another one, so
+// a figure counts only when two readings give it: one that gives no figure at all is passed
+// over for the next, and two that give different figures leave it unread.
+const capture::Framing kDongjieFramings[] = {{4, 3, 2}, {4, 3, 3}, {4, 2, 0}, {4, 2, 2}};
 
 }  // namespace
 
@@ -25,16 +30,24 @@ std::optional<double> chicang_zhongjie::account_dongjie(form::Form& form) const 
   }
   const std::string picname =
       "chuangkou" + form::Tick::chuangkou.get() + "_" + form.code.get() + "_account_dongjie";
-  auto text = capture::jietu_zhongjie::jie_text(form, panel, kDongjiePoint, picname, kDongjieConfig,
-                                                kDongjieMargin);
-  if (!text) return std::nullopt;
-  std::erase(*text, ',');
-  const auto amount = base::read_float(*text);
-  if (!amount) {
-    form.log("account_dongjie.account_dongjie,识别结果不是金额:" + *text);
-    return std::nullopt;
+  std::optional<double> first;
+  std::string texts;
+  for (const capture::Framing& framing : kDongjieFramings) {
+    const auto text = capture::jietu_zhongjie::jie_text(form, panel, kDongjiePoint, picname,
+                                                        kDongjieConfig, framing);
+    if (!text) return std::nullopt;
+    texts += (texts.empty() ? "" : ",") + *text;
+    const auto amount = base::read_grouped_money(*text);
+    if (!amount) continue;
+    if (!first) {
+      first = amount;
+      continue;
+    }
+    if (*first == *amount) return first;
+    break;
   }
-  return *amount;
+  form.log("account_dongjie.account_dongjie,识别结果不是金额:" + texts);
+  return std::nullopt;
 }
 
 double chicang_zhongjie::suiji_jiner(form::Form& form, double yanlai_jiner, long long shuliang,

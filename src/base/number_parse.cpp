@@ -66,6 +66,24 @@ std::optional<long long> read_int(std::string_view text) {
   return value;
 }
 
+std::optional<double> read_grouped_money(std::string_view text) {
+  // More figures than cents count in a whole number are no amount of money.
+  if (text.size() < 4 || text.size() > 24) return std::nullopt;
+  const std::size_t point = text.size() - 3;
+  // A mark at the very start would stand where a group of four figures should have one.
+  if (point % 4 == 0 || (text[0] == '0' && point != 1)) return std::nullopt;
+  long long cents = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const bool mark_here = at == point || (at < point && (point - at) % 4 == 0);
+    if (mark_here != (c == '.' || c == ',')) return std::nullopt;
+    if (mark_here) continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    cents = cents * 10 + (c - '0');
+  }
+  return static_cast<double>(cents) / 100.0;
+}
+
 double to_float(std::string_view text) {
   if (auto v = read_float(text)) return *v;
   throw ValueError("could not convert string to float: '" + std::string(text) + "'");

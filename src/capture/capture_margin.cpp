@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace capture {
 
@@ -73,8 +75,44 @@ platform::Image enlarged(const platform::Image& image, int factor) {
   return out;
 }
 
-platform::Image framed(const platform::Image& image, int margin) {
-  return margin > 0 ? enlarged(with_margin(image, margin), 2) : image;
+platform::Image spread(const platform::Image& image, int gap) {
+  if (image.width <= 0 || image.height <= 0 || gap <= 0) return image;
+  const Colour fill = background(image);
+  // Anti-aliased edges leave a faint shade beside a glyph: a column that near the background is
+  // blank.
+  constexpr int kNear = 40;
+  const auto blank = [&](int x) {
+    for (int y = 0; y < image.height; ++y) {
+      const std::uint8_t* p = image.pixel(x, y);
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(int{p[c]} - int{fill[static_cast<std::size_t>(c)]}) > kNear) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<int> columns;  // the source column of each, -1 for one of the gap
+  bool after_blank = false, inked = false;
+  for (int x = 0; x < image.width; ++x) {
+    const bool is_blank = blank(x);
+    if (!is_blank && after_blank && inked) columns.insert(columns.end(), gap, -1);
+    if (!is_blank) inked = true;
+    after_blank = is_blank;
+    columns.push_back(x);
+  }
+  platform::Image out(static_cast<int>(columns.size()), image.height);
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      const int from = columns[static_cast<std::size_t>(x)];
+      const std::uint8_t* p = from < 0 ? fill.data() : image.pixel(from, y);
+      std::copy(p, p + 3, out.pixel(x, y));
+    }
+  }
+  return out;
+}
+
+platform::Image framed(const platform::Image& image, const Framing& framing) {
+  if (framing.margin <= 0) return image;
+  return enlarged(with_margin(spread(image, framing.gap), framing.margin), framing.factor);
 }
 
 }  // namespace capture

@@ -53,9 +53,10 @@ std::string jietu_data1::shibie_num2(form::Form& form, platform::Handle jubin,
 std::optional<std::string> jietu_data1::shibie_text(form::Form& form, platform::Handle jubin,
                                                     const Rectangle& point,
                                                     const std::string& picname,
-                                                    const std::string& config, int margin) {
+                                                    const std::string& config,
+                                                    const Framing& framing) {
   if (!handle_passes(form, jubin, HandleTest::not_zero, kRefused)) return std::nullopt;
-  const auto shot = jietu_data2::winShot(form, jubin, point, picname, margin);
+  const auto shot = jietu_data2::winShot(form, jubin, point, picname, framing);
   if (!shot) {
     form.log("jietu_data1.shibie_num2, 图片路径不存在");
     return std::nullopt;

@@ -16,10 +16,11 @@ class jietu_data1 {
                                  const std::string& picname, const std::string& config);
   // As shibie_num2, telling a rectangle that reads blank ("") from one that could not be read
   // at all (nothing): no handle, no capture, or an engine run that did not end normally. The
-  // capture is framed in `margin` pixels of its background and enlarged first.
+  // capture is made ready as `framing` says first.
   static std::optional<std::string> shibie_text(form::Form& form, platform::Handle jubin,
                                                 const Rectangle& point, const std::string& picname,
-                                                const std::string& config, int margin = 0);
+                                                const std::string& config,
+                                                const Framing& framing = {});
   // A price text: line feeds, one leading and one trailing "." removed, ".." made ".".
   static std::string shibie_xianjia(form::Form& form, platform::Handle jubin,
                                     const Rectangle& point, const std::string& picname,

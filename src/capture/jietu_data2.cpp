@@ -9,7 +9,6 @@
 #include "base/text.h"
 #include "base/whole_numbers.h"
 #include "capture/bmp_file.h"
-#include "capture/capture_margin.h"
 
 namespace capture {
 
@@ -86,7 +85,7 @@ CaptureFile::~CaptureFile() {
 
 std::optional<CaptureFile> jietu_data2::winShot(form::Form& form, platform::Handle jubin,
                                                 const Rectangle& point, const std::string& picname,
-                                                int margin) {
+                                                const Framing& framing) {
   if (jubin <= platform::handle_floor_dialog) {
     form.log("jietu_dta2.winShot,句柄为0");
     return std::nullopt;
@@ -124,7 +123,7 @@ std::optional<CaptureFile> jietu_data2::winShot(form::Form& form, platform::Hand
   std::filesystem::create_directories(folder, ec);
   const std::string name = safe_picture_name(picname);
   const auto private_path = folder / private_name(name);
-  const std::string bytes = margin > 0 ? bmp_bytes(framed(*image, margin)) : bmp_bytes(*image);
+  const std::string bytes = bmp_bytes(framed(*image, framing));
   if (!write_bytes(private_path, bytes)) {
     form.log("jietu_dta2.winShot,图片写不进picture文件夹:" + name);
     std::filesystem::remove(private_path, ec);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "capture/capture_margin.h"
 #include "form/form.h"
 #include "platform/handle.h"
 
@@ -48,11 +49,11 @@ class jietu_data2 {
   // Copies `point` of window `jubin`, cut to the window, into a capture file (24-bit bitmap
   // content, whatever the ".png" name says). Nothing, with one log line, when the handle is not
   // above 50000, the rectangle has fewer than four numbers or no area inside the window, the
-  // window cannot be drawn or the file cannot be written. A `margin` above 0 frames the capture
-  // in that many pixels of its background and enlarges it (`framed`).
+  // window cannot be drawn or the file cannot be written. A `framing` with a margin above 0
+  // makes the capture ready for a small cell's reading (`framed`).
   static std::optional<CaptureFile> winShot(form::Form& form, platform::Handle jubin,
                                             const Rectangle& point, const std::string& picname,
-                                            int margin = 0);
+                                            const Framing& framing = {});
 };
 
 // The picture name as a file name: every character outside 0-9, A-Z, a-z, "_", "." and "-"

@@ -58,9 +58,10 @@ const std::string kRefused = "jietu_zhongjie.jie_num,  句柄为空";
 std::optional<std::string> jietu_zhongjie::jie_text(form::Form& form, platform::Handle jubin,
                                                     const Rectangle& wupianyi_point,
                                                     const std::string& picname,
-                                                    const std::string& config, int margin) {
+                                                    const std::string& config,
+                                                    const Framing& framing) {
   if (!handle_passes(form, jubin, HandleTest::above_control, kRefused)) return std::nullopt;
-  return jietu_data1::shibie_text(form, jubin, wupianyi_point, picname, config, margin);
+  return jietu_data1::shibie_text(form, jubin, wupianyi_point, picname, config, framing);
 }
 
 std::string jietu_zhongjie::jie_num(form::Form& form, platform::Handle jubin,

@@ -20,11 +20,11 @@ class jietu_zhongjie {
                              const std::string& config);
   // As jie_num, telling a rectangle that reads blank ("") from one that could not be read at
   // all (nothing): a refused handle, no capture, or an engine run that did not end normally.
-  // The capture is framed in `margin` pixels of its background and enlarged first.
+  // The capture is made ready as `framing` says first.
   static std::optional<std::string> jie_text(form::Form& form, platform::Handle jubin,
                                              const Rectangle& wupianyi_point,
                                              const std::string& picname, const std::string& config,
-                                             int margin = 0);
+                                             const Framing& framing = {});
 
   // The whole number in the cell `code_point` + `pianyi_point` (element by element); nothing
   // when there is no cell (empty `code_point`) or it did not read as a whole number.

@@ -23,15 +23,18 @@ using base::num_text;
 // from spinning and writing the reader's line thousands of times before its limit.
 constexpr double kPassPause = 0.01;
 
-// Reads again and again until `attempt` proves the order (true) or, after an attempt that did
-// not, `limit` seconds have passed since the start (false). A proving reading counts however
-// late it comes.
+// Reads again and again until `attempt` proves the order (true) or an attempt begun once `limit`
+// seconds had passed since the start did not (false). A proving reading counts however late it
+// comes. The last attempt begins after the limit: a reading begun before the broker took the
+// order may end after the limit (an OCR reading takes a while, and more on a loaded machine),
+// and judged by it alone, an order taken in time would be cancelled as failed.
 bool proved_within(form::Form& form, double limit, const std::function<bool()>& attempt) {
   auto& clock = form.platform.clock();
   const double start = clock.now();
   for (;;) {
+    const bool last = clock.now() - start >= limit;
     if (attempt()) return true;
-    if (clock.now() - start >= limit) return false;
+    if (last) return false;
     clock.sleep(kPassPause);
   }
 }
@@ -58,6 +61,25 @@ void put_in_doubt(form::Form& form, const std::string& code, double submit_time,
               "递交未确认,核对委托前不再自动下单");
 }
 
+// Whether the move of the total its way after a failed HK/US buy's cancels may be another order's.
+// A fill of this order leaves the frozen funds where they stood before its keys (frozen at its
+// acceptance, paid at its fill); frozen funds that fell since were freed by another order of the
+// account filling or being cancelled, and the total may have moved by that order's fill, by
+// just this order's quantity. Nor does a frozen figure that cannot be read tell the two apart.
+// Either way the move is not booked as this order's, with one line for the trader.
+bool moved_for_another(form::Form& form, const form::PendingOrder& order, const TotalAfter& read,
+                       double frozen_before) {
+  if (read.move != TotalMove::filled && read.move != TotalMove::other) return false;
+  const auto frozen = account::chicang_zhongjie().account_dongjie(form);
+  const auto cents = [](double value) { return std::llround(value * 100.0); };
+  if (frozen && cents(*frozen) >= cents(frozen_before)) return false;
+  const long long moved = moved_its_way(order, order.total_before, *read.total);
+  form.record("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + "前冻结" +
+              num_text(frozen_before) + ",撤单后冻结" + (frozen ? num_text(*frozen) : "读不出") +
+              ",持仓变动" + int_text(moved) + "股可能是别的委托成交,不计入本单,请核对成交");
+  return true;
+}
+
 // After a failed submission's cancels: a fill of the whole is booked; an order the client still
 // lists (its cancel did not reach a client that did not answer), or one whose total or list
 // cannot be read (it may have filled before its cancel, or stand unseen), is published as the
@@ -66,11 +88,19 @@ void put_in_doubt(form::Form& form, const std::string& code, double submit_time,
 // stand beside it. Unless booked, the code is in doubt: the order may yet be listed late.
 // A part that filled before a cancel that clicked `clicked` rows of the code took the rest is
 // counted at once: left for the late-listing watch, it would stay outside the net position while
-// the grid enters the level again and again.
-void settle_failed_submission(form::Form& form, const form::PendingOrder& order,
-                              const std::string& text, platform::Handle list,
-                              const std::optional<std::size_t>& clicked = std::nullopt) {
-  const TotalAfter read = read_total_after(form, order);
+// the grid enters the level again and again. An HK/US buy gives the frozen funds read before its
+// keys (`frozen_before`): a move of the total that they cannot tell as its own is not booked.
+void settle_failed_submission(form::Form& form, form::PendingOrder order, const std::string& text,
+                              platform::Handle list,
+                              const std::optional<std::size_t>& clicked = std::nullopt,
+                              const std::optional<double>& frozen_before = std::nullopt) {
+  TotalAfter read = read_total_after(form, order);
+  if (frozen_before && moved_for_another(form, order, read, *frozen_before)) {
+    // The move is another order's: this order is told against the total as it is now, so that
+    // its own fill, should it be listed late, still shows as the whole order.
+    order.total_before = *read.total;
+    read.move = TotalMove::unchanged;
+  }
   const AfterCancel after = settle_after_cancel(form, order, read, text, list);
   if (after == AfterCancel::booked) return;
   const char* why = why_still_tracked(after);
@@ -173,13 +203,15 @@ void static2_memory(form::Form& form, const MemorySide& lines, const std::string
 // loop, and a fill that landed before the cancel is booked. The second of waiting first mends a
 // fault: the client lists an order it accepted just after the confirmation gave up only a moment
 // later, and a cancel that ran at once would find no row and leave it standing untracked.
+// A buy gives the frozen funds read before its keys.
 void cancel_unproved_huasheng(form::Form& form, const form::PendingOrder& order,
-                              const std::string& info, double wait = 1.0) {
+                              const std::string& info, double wait = 1.0,
+                              const std::optional<double>& frozen_before = std::nullopt) {
   form.platform.clock().sleep(wait);
   const auto clicked = chedan_data2().chaoshichedan_huasheng3(form, form.order_huasheng, order.code,
                                                               form.quanshang.get(), info, 0);
   settle_failed_submission(form, order, info + ",但是来不及撤单就已经成交", form.order_huasheng,
-                           clicked);
+                           clicked, frozen_before);
 }
 
 std::string optional_text(const std::optional<double>& value) {
@@ -285,7 +317,7 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
   if (proved) return;
   const auto order = order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu);
   if (rise == FrozenRise::nothing) {
-    cancel_unproved_huasheng(form, order, "买递交失败,撤单");
+    cancel_unproved_huasheng(form, order, "买递交失败,撤单", 1.0, qiandongjie);
     return;
   }
   // Standing, it would trade more than the grid meant; nothing entered after it can be trusted
@@ -294,7 +326,7 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
   const double rose = static_cast<double>(std::llround((*after - qiandongjie) * 100.0)) / 100.0;
   form.record("窗口" + w + " " + daima + "冻结资金增加" + num_text(rose) + ",超出委托金额" +
               num_text(jiner) + ",撤单并停止自动交易,请核对委托");
-  cancel_unproved_huasheng(form, order, "买冻结资金增加超出委托金额,撤单", 0.0);
+  cancel_unproved_huasheng(form, order, "买冻结资金增加超出委托金额,撤单", 0.0, qiandongjie);
 }
 
 void xiadan_data2::sell_huasheng3(form::Form& form, const std::string& daima, double jiage,

@@ -37,9 +37,9 @@ TEST_F(FrozenFunds, ReadsTheAmountWithoutItsThousandsCommas) {
   EXPECT_TRUE(log().empty());
 }
 
-// Every digit in every place of four to seven whole figures, with and without cents, as the
+// Every digit in every place of one to seven whole figures, with and without cents, as the
 // frozen funds of one order show them: a figure squeezed into the cell read "89,460.00" as
-// "29,460.00" and "80,000.00" as "20,000.00".
+// "29,460.00", "80,000.00" as "20,000.00", "4,444,444.44" as 444444444 and "7.77" as 7.47.
 TEST_F(FrozenFunds, EveryFigureReadsBack) {
   start("00700");
   auto& account = sim.huasheng_account();
@@ -51,14 +51,17 @@ TEST_F(FrozenFunds, EveryFigureReadsBack) {
                             3000000,    7777777.77, 4040404.04, 6060606,    1111111.11, 2222222.22,
                             3333333.33, 5555555.55, 6666666.66, 8888888.88, 9999999.99, 1000000.01,
                             7070707.07, 1717171.17, 2468013.57, 8642097.53, 111111.11,  777777.77,
-                            11111.11,   77777.77,   1111.11,    7777.77,    4444.44,    1010.1};
+                            11111.11,   77777.77,   1111.11,    7777.77,    4444.44,    1010.1,
+                            4444444.44, 444444.44,  44444.44,   7.77,       77.77,      777.77,
+                            55555.55,   555555.55,  888.88,     888888.88,  8888888.88, 29700,
+                            29756.61,   89460.5,    23.77,      33.77,      0.01,       5};
   for (const double figure : figures) {
     const auto id = account.place("00700", platform::sim::Side::buy, figure, 1);
     ASSERT_TRUE(id);
     EXPECT_EQ(chicang_zhongjie().account_dongjie(form), figure) << figure;
     account.cancel(*id);
   }
-  EXPECT_TRUE(log().empty());
+  EXPECT_TRUE(log().empty()) << ::testing::PrintToString(log());
 }
 
 TEST_F(FrozenFunds, AFailedReadingIsNotZero) {

@@ -77,6 +77,38 @@ TEST(ReadInt, AcceptsSignedDigitsOnly) {
   EXPECT_THROW(base::to_float(""), base::ValueError);
 }
 
+// A reading of a money figure that lost, gained or moved a mark is no amount: run together, the
+// figures of "4,444,444.44" read a hundred times as much.
+TEST(ReadGroupedMoney, TheMarksMustStandWhereTheLayoutPutsThem) {
+  const struct {
+    const char* text;
+    std::optional<double> amount;
+  } cases[] = {
+      {"0.00", 0.0},
+      {"7.77", 7.77},
+      {"2,345.60", 2345.6},
+      {"89,460.00", 89460.0},
+      {"4,444,444.44", 4444444.44},
+      {"9,507.607.63", 9507607.63},  // a comma read as a point where only a mark can stand
+      {"98,945,60", 98945.6},
+      {"444444444", std::nullopt},
+      {"4,444,44444", std::nullopt},
+      {"44,444..00", std::nullopt},
+      {"7747", std::nullopt},
+      {"535555.55", std::nullopt},
+      {"1234.56", std::nullopt},
+      {",123.45", std::nullopt},
+      {"01.00", std::nullopt},
+      {"0,123.45", std::nullopt},
+      {"1.2", std::nullopt},
+      {"12.3a", std::nullopt},
+      {" 1.00", std::nullopt},
+      {"", std::nullopt},
+      {"1,234,567,890,123,456,789,012.00", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(base::read_grouped_money(c.text), c.amount) << c.text;
+}
+
 TEST(Text, LengthCountsCharactersNotBytes) {
   EXPECT_EQ(base::text_length("A股"), 2u);
   EXPECT_EQ(base::text_length("600000"), 6u);

@@ -151,6 +151,42 @@ TEST(Orders, HkFrozenFundsFallingByAnotherOrdersFillProveNoBuy) {
   EXPECT_EQ(out.find("递交成功"), std::string::npos) << out;
 }
 
+// A failed HK buy's cancel finds the total risen by just its quantity. Its own fill (listed after
+// the check gave up, filled before the cancel) leaves the frozen funds where they stood before
+// its keys, and is booked; the fill of the trader's own buy of the code frees what that buy froze,
+// and was booked as the grid's: 净仓 +100 at 298.2 for shares bought at 297.0.
+struct FailedBuyCase {
+  const char* name;
+  const char* broker;    // the orders and the broker's plan before the grid's buy
+  const char* net;       // 净仓 afterwards
+  const char* expected;  // a line of the log
+};
+
+TEST(Orders, AFailedHkBuyBooksOnlyAFillTheFrozenFundsTellAsItsOwn) {
+  const FailedBuyCase cases[] = {
+      {"another order's fill",
+       "sim accept huasheng now\nsim fill huasheng 0.8:100%\nsim order huasheng 00700 B 297.0 100\n"
+       "sim accept huasheng never\nsim fill huasheng none\n",
+       "0",
+       "xiadan_data2,窗口1 00700前冻结29756.61,撤单后冻结0.0,持仓变动100股可能是别的委托成交,"
+       "不计入本单,请核对成交\n"},
+      {"its own fill", "sim accept huasheng 1.8\nsim fill huasheng 0.05:100%\n", "100",
+       "查询买单中...   窗口1 递交 100股 价格 298.2 方向 B  "
+       "买递交失败,撤单,但是来不及撤单就已经成交\n"},
+  };
+  for (const auto& c : cases) {
+    const testing_support::ProgramFolder folder;
+    const std::string out = e2e::run_clean(
+        folder.path(), std::string(kSecondClient) + c.broker +
+                           "call buy_huasheng 298.2 100\nclick querychengjiao_btn\nwait 60\n"
+                           "print duokongnum_txt\nsim account huasheng\nlog\n");
+    EXPECT_NE(out.find(std::string("\n") + c.net + "\ncash "), std::string::npos) << c.name << "\n"
+                                                                                  << out;
+    EXPECT_NE(out.find(c.expected), std::string::npos) << c.name << "\n" << out;
+    EXPECT_NE(out.find("holding 00700 1100 1100\n"), std::string::npos) << c.name << "\n" << out;
+  }
+}
+
 // A buy the cash just covers at its own price, the best bid: its check reads the max-buy
 // figure after a click on the order book's best-bid point, and on every shipped resolution
 // that click must land on buy 1 (at the ask the figure counts fewer lots and the buy fails).

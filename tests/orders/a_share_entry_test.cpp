@@ -16,17 +16,17 @@ struct Order {
   const char* direction;
   double price;
   long long quantity;
-  // Seconds from the send to a late acceptance: after the check's last reading (0.7 s of
-  // checking for a buy, 0.8 s for a sell, after the pauses of the entry), before the total is
-  // read again after the cancel click. The clock runs only in the program's pauses, so the
-  // moment is the same on any machine.
+  // Seconds from the send to a late acceptance: after the check's last reading (the one begun
+  // once 0.7 s of checking had passed for a buy, 0.8 s for a sell, after the pauses of the
+  // entry), before the total is read again after the cancel click. The clock runs only in the
+  // program's pauses, so the moment is the same on any machine.
   double late_acceptance;
 };
 
 void PrintTo(const Order& o, std::ostream* out) { *out << o.direction; }
 
-const Order kBuy{"B", 9.95, 300, 1.17};
-const Order kSell{"S", 10.05, 200, 1.245};
+const Order kBuy{"B", 9.95, 300, 1.285};
+const Order kSell{"S", 10.05, 200, 1.3025};
 
 class AShareEntry : public OrdersTest, public ::testing::WithParamInterface<Order> {
  protected:
