@@ -77,7 +77,17 @@ void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangx
   const long long quantity = form::field_int(form.ui.shuliang);
   const double price = order_price(form, buy);
   if (huasheng) {
+    // The HK/US entry cancels nothing first: beside the grid's pending order, the manual order's
+    // fill would pass for the grid's. An automatic entry publishes its order before it lets the
+    // input go, so under the input no order is on its way in unseen.
+    std::lock_guard input(drivers::client_input_lock());
+    if (const auto order = form::Tick::zongorder.snapshot(); order && order->code == code) {
+      form.log("shou_zhongjie.buysell,窗口" + form::Tick::chuangkou.get() + " " + code +
+               "有挂单,先撤本代码或等待成交");
+      return;
+    }
     shou_data1().buysell_huasheng(form, form.trade_huasheng, code, price, quantity, fangxiang);
+    form::Tick::manual_orders.entered(code, form.platform.clock().now());
     return;
   }
 
@@ -105,6 +115,7 @@ void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangx
   if (!clicked || !settle_grid_order(form, *clicked)) return;
   shou_data1().buysell_vizezaz(form, chuangkou, price_box, quantity_box, code, price, quantity,
                                fangxiang);
+  form::Tick::manual_orders.entered(code, form.platform.clock().now());
 }
 
 std::optional<std::size_t> shou_zhongjie::cancel_listed(form::Form& form,
