@@ -22,7 +22,8 @@ class shou_zhongjie {
   // Otherwise the A-share client: the code's orders in the top three rows of its order list are
   // cancelled first, then the order is entered through the boxes of the direction. The code is
   // then noted as one a manual order of may stand: the grid's next order of it cancels the
-  // code's rows first.
+  // code's rows first. While a grid order of the code whose submission was not proved may still
+  // be listed late, no manual order goes in (one line): its fill would pass for that order's.
   //
   // Nothing is clicked before everything the order needs has been checked: the client's
   // panel was found, the fields read as numbers (base::ValueError naming the field, when

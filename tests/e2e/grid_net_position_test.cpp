@@ -90,6 +90,16 @@ const std::string kHongKongManualBesidePending =
     "check zidin_ 1\nset zidinjia 300.2\nsim fill huasheng 100%\nclick shoubuy\nwait 30\n"
     "sim account huasheng\ncall zongorder\nprint duokongnum_txt\nprint jijia_txt\nlog\n";
 
+// The grid's buy of 100 at 9.94 is never taken: its check fails, and the client may still list
+// it late. The trader buys 100 by hand at 9.96 meanwhile, which would fill at once.
+const std::string kManualWhileFailedOrderWatched =
+    kAShares + kLongTimeouts +
+    "click fristquery\nsim accept vizezaz never\nsim fill vizezaz none\n"
+    "market path 600000 10 9.94\nclick autotrade_btn\nwaitlog 方向 B  递交失败\n"
+    "market path 600000 10\nsim accept vizezaz now\nset shuliang 100\ncheck zidin_ 1\n"
+    "set zidinjia 9.96\nsim fill vizezaz 100%\nclick shoubuy\nwait 30\nsim account vizezaz\n"
+    "call zongorder\nprint duokongnum_txt\nprint jijia_txt\nlog\n";
+
 const std::string kRefused = "窗口1 600000有挂单,先撤本代码或等待成交";
 const std::string kStop = "未成交的委托在委托列表中找不到";
 
@@ -219,6 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              "0\n300.0\n",
              {"shou_zhongjie.buysell,窗口1 00700有挂单,先撤本代码或等待成交"},
+             {"全部成交"}},
+        // While the failed order may still be listed, its late fill is told by the total: a
+        // manual order is refused until the sweeps are done with it.
+        Case{"a_shares_manual_while_failed_order_watched",
+             kManualWhileFailedOrderWatched,
+             "600000",
+             0,
+             "empty\n0\n10.0\n",
+             {"shou_zhongjie.buysell,窗口1 600000递交未确认的委托还在核对,不下单"},
              {"全部成交"}},
         // Each change is refused with its line and its combo set back; the order stays the
         // pending one and stands where the watcher tracks it.

@@ -189,6 +189,9 @@ void ManualUser::count_fills(const std::vector<platform::sim::Fill>& fills) {
     if (!ids.contains(fill.order)) continue;
     ++counts_.fills;
     counts_.filled += fill.quantity;
+    trace_.line(sim_.clock().now(),
+                "manual fill " + std::string(fill.side == Side::buy ? "B " : "S ") +
+                    base::int_text(fill.quantity) + " of " + std::to_string(fill.order));
   }
 }
 
