@@ -16,6 +16,9 @@ constexpr double kOrdersFrom = 60.0, kOrdersTo = 300.0;
 constexpr double kChangesFrom = 60.0, kChangesTo = 300.0;
 // How long the trader leaves a manual order standing before cancelling it in the client.
 constexpr double kStandsFrom = 10.0, kStandsTo = 120.0;
+// A trader whose order was refused (the grid's order or a failed one still being settled) tries
+// again a little later.
+constexpr double kRetryFrom = 15.0, kRetryTo = 60.0;
 const std::string kRefusal = "有挂单,先撤本代码或等待成交";
 
 // Whether one of the last lines of the log is the refusal of a change, and the log was not
@@ -47,7 +50,7 @@ bool ManualUser::step(double now, bool pending, bool quiet) {
   cancel_standing(now);
   if (now >= next_order_at_) {
     next_order_at_ = now + uniform(kOrdersFrom, kOrdersTo);
-    place(now);
+    place(now);  // sooner again when nothing went in
   }
   if (now < next_change_at_) return false;
   // A change while nothing is under way goes through; the trader makes one now and then, and
@@ -113,8 +116,9 @@ void ManualUser::place(double now) {
     cancel_after_[order.sent] = now + uniform(kStandsFrom, kStandsTo);
     ++counts_.orders;
     trace_.line(now, "manual order sent " + base::int_text(static_cast<long long>(order.sent)));
-    break;
+    return;
   }
+  next_order_at_ = now + uniform(kRetryFrom, kRetryTo);
 }
 
 // The trader cancels a manual order still open, as the client's own cancel would.
@@ -184,8 +188,11 @@ std::set<std::uint64_t> ManualUser::manual_ids() const {
 void ManualUser::count_fills(const std::vector<platform::sim::Fill>& fills) {
   if (fills_counted_ >= fills.size()) return;
   const auto ids = manual_ids();
-  for (; fills_counted_ < fills.size(); ++fills_counted_) {
-    const auto& fill = fills[fills_counted_];
+  // The account lists the newest fill first.
+  const std::size_t fresh = fills.size() - fills_counted_;
+  fills_counted_ = fills.size();
+  for (std::size_t i = 0; i < fresh; ++i) {
+    const auto& fill = fills[i];
     if (!ids.contains(fill.order)) continue;
     ++counts_.fills;
     counts_.filled += fill.quantity;

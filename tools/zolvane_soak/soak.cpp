@@ -118,9 +118,16 @@ void Soak::step() {
   keep_trading(now);
   const bool quiet = !seen.pending && !seen.in_doubt && seen.open.empty();
   if (user_->step(now, seen.pending.has_value(), quiet)) {
-    // 查仓位 starts the net position from 0 and stops the loops: 自动交易 follows at once.
+    // 查仓位 starts the net position from 0 and stops every loop, and with them the clock: the
+    // trader clicks 自动交易 at once, whatever fault of the world is in force.
     checks_.outside_trade();
-    restart_clicked_at_ = -1.0;
+    if (form_->ui.autotrade_btn.text() == "自动交易") {
+      restart_clicked_at_ = now;
+      ++restarts_;
+      trace_.line(now, "click 自动交易 after 查仓位");
+      form_->ui.autotrade_btn.click();
+      form_->handlers.drain();
+    }
   }
   next_session(now, quiet);
   retype_zero_limit(now, quiet);
