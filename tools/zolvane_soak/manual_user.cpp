@@ -1,5 +1,8 @@
 #include "manual_user.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/number_parse.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
@@ -28,6 +31,19 @@ bool refused_in_log(const std::vector<std::string>& lines, std::size_t before) {
   constexpr std::size_t kLast = 5;
   for (std::size_t i = lines.size() > kLast ? lines.size() - kLast : 0; i < lines.size(); ++i) {
     if (lines[i].find(kRefusal) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Whether a line the manual order wrote since `before` refused it.
+bool refused_manual_order(const std::vector<std::string>& lines, std::size_t before) {
+  for (std::size_t i = std::min(before, lines.size()); i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.starts_with("shou_zhongjie.buysell") &&
+        (line.ends_with("不下单") || line.ends_with(kRefusal) ||
+         line.find("为空") != std::string::npos)) {
+      return true;
+    }
   }
   return false;
 }
@@ -93,6 +109,7 @@ void ManualUser::place(double now) {
   ui.zidin_.setChecked(own_price);
   if (own_price) ui.zidinjia.setText(base::num_text(base::round_exact(price, 2)));
   const std::size_t sent_before = account.sent().size();
+  const std::size_t lines_before = ui.messbox.lines().size();
   account.set_plan(plan);
   ++counts_.clicks;
   trace_.line(now, std::string("click ") + (buy ? "买入 " : "卖出 ") + base::int_text(quantity) +
@@ -103,13 +120,28 @@ void ManualUser::place(double now) {
   ui.shuliang.setText(old_quantity);
   ui.zidin_.setChecked(old_own);
   ui.zidinjia.setText(old_price);
-  // The manual order is the send under its plan of its side and size; one of the grid's sent
-  // meanwhile meets that plan too, and stays the grid's.
+  // A refused manual order sends nothing: a send meanwhile is the grid's.
+  if (refused_manual_order(ui.messbox.lines(), lines_before)) {
+    next_order_at_ = now + uniform(kRetryFrom, kRetryTo);
+    return;
+  }
+  // The manual order is the send under its plan of its side and size (and own price); one of the
+  // grid's sent meanwhile meets that plan too, and stays the grid's: the one the pending slot
+  // now holds, published after the click.
+  const auto pending = form::Tick::zongorder.snapshot();
+  const bool grid_alike = pending && pending->submit_time >= now &&
+                          pending->direction == (buy ? "B" : "S") && pending->quantity == quantity;
   const auto sent = account.sent();
+  bool grid_skipped = false;
   for (std::size_t i = sent_before; i < sent.size(); ++i) {
     const auto& order = sent[i].order;
     if (sent[i].plan.tag != kManualPlanTag || order.code != code ||
-        order.side != (buy ? Side::buy : Side::sell) || order.quantity != quantity) {
+        order.side != (buy ? Side::buy : Side::sell) || order.quantity != quantity ||
+        (own_price && std::abs(order.price - base::round_exact(price, 2)) > 1e-6)) {
+      continue;
+    }
+    if (grid_alike && !grid_skipped && std::abs(order.price - pending->price) < 1e-6) {
+      grid_skipped = true;
       continue;
     }
     sends_.insert(order.sent);
