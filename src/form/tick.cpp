@@ -9,6 +9,7 @@ std::atomic<bool> Tick::querychengjiao_kaiguan{false};
 PendingOrderSlot Tick::zongorder;
 CodesInDoubt Tick::in_doubt;
 LateListings Tick::late_listings;
+ManualOrders Tick::manual_orders;
 std::atomic<double> Tick::duoyifen_s1{0.0};
 std::atomic<double> Tick::duoyifen_b1{0.0};
 std::atomic<double> Tick::xianjia{0.0};
@@ -25,6 +26,7 @@ void Tick::reset() {
   zongorder.clear();
   in_doubt.clear();
   late_listings.clear();
+  manual_orders.clear();
   duoyifen_s1 = 0.0;
   duoyifen_b1 = 0.0;
   xianjia = 0.0;

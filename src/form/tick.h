@@ -8,6 +8,7 @@
 #include "form/codes_in_doubt.h"
 #include "form/guarded.h"
 #include "form/late_listings.h"
+#include "form/manual_orders.h"
 #include "form/pending_order.h"
 
 namespace form {
@@ -23,6 +24,7 @@ struct Tick {
   static PendingOrderSlot zongorder;
   static CodesInDoubt in_doubt;
   static LateListings late_listings;
+  static ManualOrders manual_orders;
   static std::atomic<double> duoyifen_s1;
   static std::atomic<double> duoyifen_b1;
   static std::atomic<double> xianjia;

@@ -42,6 +42,19 @@ double order_price(form::Form& form, bool buy) {
   return form::field_float(buy ? form.ui.bid1 : form.ui.ask1);
 }
 
+// A grid order of the code whose submission was not proved may still be listed and filled late;
+// a sweep then tells its fill by the code's total, which a manual fill meanwhile would move the
+// same way. No manual order goes in until the sweeps are done with it: one line, nothing
+// clicked.
+bool failed_order_watched(form::Form& form, const std::string& code) {
+  const auto doubt = form::Tick::in_doubt.of(code);
+  const auto watch = form::Tick::late_listings.of(code);
+  if (!(doubt && doubt->order) && !(watch && watch->order)) return false;
+  form.log("shou_zhongjie.buysell,窗口" + form::Tick::chuangkou.get() + " " + code +
+           "递交未确认的委托还在核对,不下单");
+  return true;
+}
+
 }  // namespace
 
 void shou_zhongjie::shoubuy(form::Form& form, const std::string& fangxiang) const {
@@ -77,7 +90,18 @@ void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangx
   const long long quantity = form::field_int(form.ui.shuliang);
   const double price = order_price(form, buy);
   if (huasheng) {
+    // The HK/US entry cancels nothing first: beside the grid's pending order, the manual order's
+    // fill would pass for the grid's. An automatic entry publishes its order before it lets the
+    // input go, so under the input no order is on its way in unseen.
+    std::lock_guard input(drivers::client_input_lock());
+    if (failed_order_watched(form, code)) return;
+    if (const auto order = form::Tick::zongorder.snapshot(); order && order->code == code) {
+      form.log("shou_zhongjie.buysell,窗口" + form::Tick::chuangkou.get() + " " + code +
+               "有挂单,先撤本代码或等待成交");
+      return;
+    }
     shou_data1().buysell_huasheng(form, form.trade_huasheng, code, price, quantity, fangxiang);
+    form::Tick::manual_orders.entered(code, form.platform.clock().now());
     return;
   }
 
@@ -101,10 +125,12 @@ void shou_zhongjie::buysell(form::Form& form, bool buy, const std::string& fangx
   }
 
   std::lock_guard input(drivers::client_input_lock());
+  if (failed_order_watched(form, code)) return;
   const auto clicked = cancel_listed(form, list, fangxiang);
   if (!clicked || !settle_grid_order(form, *clicked)) return;
   shou_data1().buysell_vizezaz(form, chuangkou, price_box, quantity_box, code, price, quantity,
                                fangxiang);
+  form::Tick::manual_orders.entered(code, form.platform.clock().now());
 }
 
 std::optional<std::size_t> shou_zhongjie::cancel_listed(form::Form& form,

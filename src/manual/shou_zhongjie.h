@@ -17,9 +17,13 @@ class shou_zhongjie {
  public:
   // A buy ("B") and a sell ("S") of `shuliang` shares at the own price `zidinjia` when `zidin_`
   // is ticked, else at the offset price of the direction when `yifen` is, else at the best bid
-  // (ask). For "港股" and "美股" it goes into the HK/US client's trade panel. Otherwise the
-  // A-share client: the code's orders in the top three rows of its order list are cancelled
-  // first, then the order is entered through the boxes of the direction.
+  // (ask). For "港股" and "美股" it goes into the HK/US client's trade panel, which cancels
+  // nothing first: while the grid's order of the code is pending it is refused with one line.
+  // Otherwise the A-share client: the code's orders in the top three rows of its order list are
+  // cancelled first, then the order is entered through the boxes of the direction. The code is
+  // then noted as one a manual order of may stand: the grid's next order of it cancels the
+  // code's rows first. While a grid order of the code whose submission was not proved may still
+  // be listed late, no manual order goes in (one line): its fill would pass for that order's.
   //
   // Nothing is clicked before everything the order needs has been checked: the client's
   // panel was found, the fields read as numbers (base::ValueError naming the field, when

@@ -124,6 +124,14 @@ bool sweep_late_listing(form::Form& form, const std::string& code) {
   return true;
 }
 
+bool sweep_manual_orders(form::Form& form, const std::string& code) {
+  const auto manual = form::Tick::manual_orders.of(code);
+  if (!manual) return true;
+  if (!sweep_rows(form, code, std::nullopt, false)) return false;
+  form::Tick::manual_orders.end_if(code, manual->id);
+  return true;
+}
+
 bool late_listing_due(form::Form& form, const std::string& code) {
   const auto watch = form::Tick::late_listings.of(code);
   return watch && form.platform.clock().now() >= watch->until;

@@ -33,6 +33,12 @@ bool sweep_doubt(form::Form& form, const std::string& code);
 // doubt and ends the watch. True when an order of the code may be entered.
 bool sweep_late_listing(form::Form& form, const std::string& code);
 
+// Right before an automatic order of the code, when the trader entered a manual order of it
+// since the last such sweep: the code's rows are cancelled, so the manual order's fill can never
+// pass for the grid's order. Nothing is booked: what it filled is the trader's. True when an
+// order of the code may be entered.
+bool sweep_manual_orders(form::Form& form, const std::string& code);
+
 // Whether the code's watch for a late listing has run out, so its last sweep is due.
 bool late_listing_due(form::Form& form, const std::string& code);
 

@@ -39,6 +39,8 @@ void trade4::trade_buysell(form::Form& form, const std::string& quanshang, const
   // A failed order of the code the client may still list late is looked for first; the gate
   // then finds the decision stale if the sweep took long or booked a fill.
   if (!orders::sweep_late_listing(form, code)) return;
+  // A manual order of the code left standing would move the total this order is told by.
+  if (!orders::sweep_manual_orders(form, code)) return;
   if (gate_ && !gate_->admits(fangxiang)) return;
   orders::xiadan_zhongjie entry;
   const bool second = form::served_by_huasheng(quanshang);

@@ -1,6 +1,8 @@
 // The net position is what the grid's orders traded, whatever the trader does beside them: a
 // part filled before the rest was cancelled is counted; a manual order cancels the grid's
-// pending order and settles it before it goes in, and its own fill is never the grid's; a change
+// pending order and settles it before it goes in (on the HK/US client, which cancels nothing
+// first, it is refused beside it), and its own fill is never the grid's, also when it is left
+// standing until the grid's next order; a change
 // of the selection or a position query while the order is pending is refused, so the order is
 // never left standing untracked.
 #include <gtest/gtest.h>
@@ -69,6 +71,34 @@ const std::string kChangesWhilePending =
     "waitlog 递交成功\nselect chuangkou_combox 1\nselect quanshang_combox 1\nclick fristquery\n"
     "click querychengjiao_btn\nwait 70\nprint chuangkou_combox\nprint quanshang_combox\n"
     "sim account vizezaz\ncall zongorder\nprint duokongnum_txt\nlog\n";
+
+// A manual buy of 100 at 9.90 stands (it fills 30 s after it is taken) while the grid trades on;
+// the grid's buy of 100 at 9.94 follows and stands unfilled.
+const std::string kManualLeftStanding =
+    kAShares + kLongTimeouts +
+    "click fristquery\nclick autotrade_btn\nwait 5\nset shuliang 100\ncheck zidin_ 1\n"
+    "set zidinjia 9.9\nsim fill vizezaz 30:100%\nclick shoubuy\nsim fill vizezaz none\n"
+    "market path 600000 10 9.94\nwaitlog 递交成功\nwait 60\nsim account vizezaz\n"
+    "call zongorder\nprint duokongnum_txt\nprint jijia_txt\nlog\n";
+
+// The grid's HK buy of 100 at 298.0 stands unfilled; the trader buys 100 by hand at 300.2,
+// which would fill at once.
+const std::string kHongKongManualBesidePending =
+    kHongKong + kLongTimeouts +
+    "click fristquery\nset duonum 100000\nsim fill huasheng none\nmarket path 00700 298.2\n"
+    "click autotrade_btn\nwaitlog 递交成功\nmarket path 00700 300\nset shuliang 100\n"
+    "check zidin_ 1\nset zidinjia 300.2\nsim fill huasheng 100%\nclick shoubuy\nwait 30\n"
+    "sim account huasheng\ncall zongorder\nprint duokongnum_txt\nprint jijia_txt\nlog\n";
+
+// The grid's buy of 100 at 9.94 is never taken: its check fails, and the client may still list
+// it late. The trader buys 100 by hand at 9.96 meanwhile, which would fill at once.
+const std::string kManualWhileFailedOrderWatched =
+    kAShares + kLongTimeouts +
+    "click fristquery\nsim accept vizezaz never\nsim fill vizezaz none\n"
+    "market path 600000 10 9.94\nclick autotrade_btn\nwaitlog 方向 B  递交失败\n"
+    "market path 600000 10\nsim accept vizezaz now\nset shuliang 100\ncheck zidin_ 1\n"
+    "set zidinjia 9.96\nsim fill vizezaz 100%\nclick shoubuy\nwait 30\nsim account vizezaz\n"
+    "call zongorder\nprint duokongnum_txt\nprint jijia_txt\nlog\n";
 
 const std::string kRefused = "窗口1 600000有挂单,先撤本代码或等待成交";
 const std::string kStop = "未成交的委托在委托列表中找不到";
@@ -182,6 +212,33 @@ INSTANTIATE_TEST_SUITE_P(
              "empty\n0\n10.0\n自动中...\n",
              {"shou_zhongjie.buysell,窗口1 600000网格挂单已撤单"},
              {"全部成交", kStop, "超时60.0秒"}},
+        // The grid's next order cancels the manual order left standing first: its fill can
+        // never pass for the grid's order, which stays pending, nothing booked.
+        Case{"a_shares_manual_left_standing",
+             kManualLeftStanding,
+             "600000",
+             0,
+             "0\n10.0\n",
+             {"orders.sweep_doubt,窗口1 600000撤销未跟踪的委托1笔"},
+             {"全部成交"}},
+        // The HK/US entry cancels nothing first: beside the grid's pending order the manual
+        // order is refused, and the grid's order stays pending.
+        Case{"hong_kong_manual_beside_pending",
+             kHongKongManualBesidePending,
+             "00700",
+             0,
+             "0\n300.0\n",
+             {"shou_zhongjie.buysell,窗口1 00700有挂单,先撤本代码或等待成交"},
+             {"全部成交"}},
+        // While the failed order may still be listed, its late fill is told by the total: a
+        // manual order is refused until the sweeps are done with it.
+        Case{"a_shares_manual_while_failed_order_watched",
+             kManualWhileFailedOrderWatched,
+             "600000",
+             0,
+             "empty\n0\n10.0\n",
+             {"shou_zhongjie.buysell,窗口1 600000递交未确认的委托还在核对,不下单"},
+             {"全部成交"}},
         // Each change is refused with its line and its combo set back; the order stays the
         // pending one and stands where the watcher tracks it.
         Case{"a_shares_changes_while_pending",

@@ -1,6 +1,11 @@
 // HK/US orders: typed into the trade panel, confirmed by the frozen funds (a buy) or the
-// sellable shares (a sell) within 1 s; an order not confirmed is cancelled, not left standing.
+// sellable shares (a sell) within 1 s; an order not confirmed is cancelled, not left standing,
+// and a part it filled before the cancel took its rest is counted.
+#include <chrono>
+#include <thread>
+
 #include "base/number_text.h"
+#include "orders/chedan_zhongjie.h"
 #include "orders/xiadan_zhongjie.h"
 #include "orders_fixture.h"
 
@@ -64,6 +69,36 @@ TEST_F(RealTimeOrders, AnHkBuyFilledBeforeItsCancelIsBooked) {
   EXPECT_EQ(huasheng().total("00700"), 1100);
   EXPECT_EQ(form.ui.jijia_txt.text(), "299.8");
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "100");
+}
+
+// 30 of a sell fill at once while another window covers the figures: its check cannot read the
+// sellable shares, its cancel takes the rest, and the total after it cannot be read either, so
+// the order is tracked. At its timeout the list shows no row of it (the rest is gone) and the
+// total shows the part: the part is counted, as the rest was cancelled before.
+TEST_F(RealTimeOrders, AnHkPartWhoseRestTheFailedChecksCancelTookIsCountedAtTheTimeout) {
+  const auto client = start_huasheng();
+  huasheng().set_plan({0.0, {{0.0, 30.0}}, 0.0});
+  form.ui.duokongnum_txt.setText("0");
+  form.ui.ask1.setText("300.2");
+  form.ui.bid1.setText("300.0");
+  // The sellable shares before are read before the send: the figures are covered from it on.
+  std::thread cover([&] {
+    while (huasheng().sent().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    client->set_figures_covered(true);
+  });
+  xiadan_zhongjie().sell_huasheng(form, "00700", 300.2, 100, "S");
+  cover.join();
+  EXPECT_TRUE(logged("xiadan_data2,窗口1 00700撤单后持仓读不出,转为待成交跟踪"))
+      << testing::PrintToString(log());
+  EXPECT_TRUE(huasheng().open_orders().empty());
+  const auto pending = form::Tick::zongorder.snapshot();
+  ASSERT_TRUE(pending);
+  client->set_figures_covered(false);
+  orders::chedan_zhongjie().sellchaoshi_t(form, pending, pending->submit_time - 100, 0);
+  EXPECT_FALSE(form::Tick::zongorder.snapshot());
+  EXPECT_EQ(huasheng().total("00700"), 970);
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "-30") << testing::PrintToString(log());
+  EXPECT_TRUE(logged_containing("部分成交30股后撤单,净仓计入30股"));
 }
 
 TEST_F(OrdersTest, AnHkSellOfACodeNotHeldEntersNothing) {

@@ -65,6 +65,8 @@ TEST_F(BrokerPlanTest, AnOrderAcceptedLateKeepsThePlanOfItsSend) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].plan.tag, 7u);
   EXPECT_EQ(sent[1].order.sent, 2u);
+  EXPECT_EQ(sent[0].order.id, open[0].id) << "the id the broker gave it";
+  EXPECT_NE(sent[1].order.id, 0u);
   EXPECT_EQ(account.place("600000", Side::buy, 10.0, 100).has_value(), true);
   EXPECT_EQ(account.open_orders().back().sent, 0u) << "placed directly";
 }

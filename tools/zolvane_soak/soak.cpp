@@ -54,6 +54,11 @@ void Soak::start() {
   checks_.set_origin(started_at_);
   if (!options_.trace.empty()) trace_.open(options_.trace);
   trace_.set_origin(started_at_);
+  user_ = std::make_unique<ManualUser>(options_.seed, market_, sim, form, trace_);
+  // A grid order sent while the trader's manual order goes in meets the manual order's plan.
+  OrderFaults manual_plan;
+  manual_plan.name = "manual order's plan";
+  plans_[kManualPlanTag] = manual_plan;
   form.handlers.start();
   market_.start(sim, form);
   code_ = form.code.get();
@@ -112,6 +117,18 @@ void Soak::step() {
   order_list_faults(now, seen);
   keep_trading(now);
   const bool quiet = !seen.pending && !seen.in_doubt && seen.open.empty();
+  if (user_->step(now, seen.pending.has_value(), quiet)) {
+    // 查仓位 starts the net position from 0 and stops every loop, and with them the clock: the
+    // trader clicks 自动交易 at once, whatever fault of the world is in force.
+    checks_.outside_trade();
+    if (form_->ui.autotrade_btn.text() == "自动交易") {
+      restart_clicked_at_ = now;
+      ++restarts_;
+      trace_.line(now, "click 自动交易 after 查仓位");
+      form_->ui.autotrade_btn.click();
+      form_->handlers.drain();
+    }
+  }
   next_session(now, quiet);
   retype_zero_limit(now, quiet);
 }
@@ -163,6 +180,7 @@ void Soak::draw_plan() {
   OrderFaults faults = draw_.order();
   faults.plan.tag = ++plan_tag_;
   market_.account(*sim_).set_plan(faults.plan);
+  user_->set_grid_plan(faults.plan);
   plans_[plan_tag_] = std::move(faults);
 }
 
@@ -172,6 +190,8 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
   bool met = false;
   for (; sent_seen_ < sent.size(); ++sent_seen_) {
     const auto& [order, at, plan] = sent[sent_seen_];
+    // The trader's own orders are none of the grid's.
+    if (user_->manual_send(order.sent)) continue;
     const OrderFaults& faults = plans_.at(plan.tag);
     drawn_.push_back(faults.name);
     trace_.line(at, std::string("sent ") + (order.side == Side::buy ? "B " : "S ") +
@@ -279,8 +299,9 @@ Look Soak::look(double now) {
   auto& account = market_.account(*sim_);
   Look look;
   look.now = now;
+  // The trader's manual orders and their fills are outside what the grid traded.
   for (const auto& order : account.open_orders()) {
-    if (order.code == code_) look.open.push_back(order);
+    if (order.code == code_ && !user_->manual_send(order.sent)) look.open.push_back(order);
   }
   look.pending = form::Tick::zongorder.snapshot();
   look.in_doubt = form::Tick::in_doubt.of(code_).has_value();
@@ -288,8 +309,11 @@ Look Soak::look(double now) {
   look.shown_net = base::read_int(form_->ui.duokongnum_txt.text());
   look.total = account.total(code_);
   look.sellable = account.sellable(code_);
-  for (const auto& fill : account.fills()) {
-    if (fill.code != code_) continue;
+  const auto fills = account.fills();
+  user_->count_fills(fills);
+  const auto manual = user_->manual_ids();
+  for (const auto& fill : fills) {
+    if (fill.code != code_ || manual.contains(fill.order)) continue;
     look.filled_net += signed_quantity(fill);
     look.filled[fill.order] += fill.quantity;
     ++look.fills;
@@ -504,8 +528,7 @@ int Soak::report(double real_seconds, bool finished) {
   out << "orders the list did not show, kept pending while automatic trading stopped "
       << c.unlisted_stops << "\nrows of the code cancelled by the sweeps for late listings "
       << c.rows_swept << "\n";
-  out << "parts filled then cancelled, counted into the net position " << c.parts_counted
-      << "\n";
+  out << "parts filled then cancelled, counted into the net position " << c.parts_counted << "\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
   out << "submissions failed " << c.failed_submissions << ", of them taken by the broker in time "
       << c.failed_taken << " (and " << c.failed_unanswered
@@ -519,6 +542,7 @@ int Soak::report(double real_seconds, bool finished) {
         << one_way_stops_ << ", " << one_way_seconds_
         << " s in all, each ended by typing the limits\n";
   }
+  user_->report(out);
   std::map<std::string, long> faults;
   for (const auto& name : drawn_) ++faults[name];
   out << "faults drawn:";

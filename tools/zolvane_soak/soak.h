@@ -11,6 +11,7 @@
 #include "checks.h"
 #include "control/myform.h"
 #include "faults.h"
+#include "manual_user.h"
 #include "market.h"
 #include "platform/sim/sim_platform.h"
 #include "stalls.h"
@@ -70,6 +71,7 @@ class Soak {
   std::unique_ptr<control::myForm> form_;
   std::string code_;
   Checks checks_;
+  std::unique_ptr<ManualUser> user_;
   Stalls stalls_;
   TraceFile trace_;
   std::size_t findings_traced_ = 0;

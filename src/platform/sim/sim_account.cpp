@@ -194,6 +194,7 @@ std::optional<std::uint64_t> SimAccount::accept_locked(const OpenOrder& order, d
                                                        const BrokerPlan& plan) const {
   const auto id = place_locked(order);
   if (!id) return std::nullopt;
+  if (order.sent > 0) state_.sent[order.sent - 1].order.id = *id;
   if (plan.market) {
     state_.orders.back().market = plan.market;
   } else {

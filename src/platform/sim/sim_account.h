@@ -70,7 +70,7 @@ struct BuyFee {
 
 // An order a client sent, as it was sent, and when.
 struct SentOrder {
-  OpenOrder order;  // id 0: the broker gives ids only to orders it takes
+  OpenOrder order;  // id 0 until the broker takes it: it gives ids only to orders it takes
   double at = 0.0;
   // The plan in force at the send: it rules the order's acceptance and its fills, however
   // late the acceptance comes.
