@@ -116,9 +116,8 @@ void settle_failed_submission(form::Form& form, form::PendingOrder order, const 
               ",转为待成交跟踪");
   // A cancel that clicked its row took the rest, unless the list still shows it: a part its
   // total shows later is what it traded, also once the row has left the list by its timeout.
-  form::PendingOrder tracked = order;
-  tracked.rest_cancelled = clicked && *clicked > 0 && after != AfterCancel::standing;
-  form::Tick::zongorder.keep_tracked(tracked);
+  order.rest_cancelled = clicked && *clicked > 0 && after != AfterCancel::standing;
+  form::Tick::zongorder.keep_tracked(order);
   // The watcher books its fill; the sweep only looks for a late listing.
   put_in_doubt(form, order.code, order.submit_time, std::nullopt);
 }
