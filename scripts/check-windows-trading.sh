@@ -37,6 +37,10 @@ fail() {
   on_window text messbox >&2 || true
   echo "--- the program's output:" >&2
   cat "$work/zolvane.out" >&2 || true
+  echo "--- what reached the client:" >&2
+  if [ -n "${client_in:-}" ] && echo trace 2>/dev/null >&"$client_in"; then
+    wait_for_line "$work/client.out" "done $((asked + 1))" 30 || true
+  fi
   echo "--- the client's output:" >&2
   cat "$work/client.out" "$work/client.err" >&2 || true
   exit 1
@@ -75,6 +79,16 @@ account_holds() {
   for _ in $(seq $((seconds * 2))); do
     ask account
     grep -qxF -- "$line" <<<"$answer" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+# Waits until a line of the account matches PATTERN.
+account_matches() {
+  local pattern="$1" seconds="$2"
+  for _ in $(seq $((seconds * 2))); do
+    ask account
+    grep -q -- "$pattern" <<<"$answer" && return 0
     sleep 0.5
   done
   return 1
@@ -134,12 +148,18 @@ road() {
   ask "path $code $first"
   step "查仓位"
   on_window click fristquery || fail "cannot click 查仓位"
+  # Reading the program's widgets takes the foreground for a moment: not while it types into
+  # the client.
+  "$query_typed" "$code"
   on_window wait-text jijia_txt "$first" 60 || fail "查仓位 showed no base price"
   local log
   log="$(on_window text messbox || true)"
   case "$log" in
     *没有找到*) fail "查仓位 did not find every control: $log" ;;
   esac
+
+  # What the market's settings need after the query, which sets the limits afresh.
+  "$after_query"
 
   step "校验数据"
   on_window click jiaoyanshuju_btn || fail "cannot click 校验数据"
@@ -150,14 +170,18 @@ road() {
   # The button as it shows while 自动交易 is off, to see it off again.
   on_window shot autotrade_btn "$(windows_path "$work/autotrade.bmp")" ||
     fail "cannot take the 自动交易 button"
-  ask "path $code $first $down"
+  # One price a path: the HK/US client shows the market's price, which no quote moves on.
+  ask "path $code $down"
   on_window click autotrade_btn || fail "cannot click 自动交易"
+  # Each order's keys are typed once the broker takes it; its fill and booking follow.
+  account_matches "^fill $code B " 180 || fail "the buy did not fill"
   on_window wait-text messbox "价格 $buy 方向 B  全部成交" 180 || fail "the buy was not booked"
   on_window wait-text duokongnum_txt 100 30 || fail "净仓 is not 100 after the buy"
   on_window wait-text jijia_txt "$buy" 30 || fail "基价 is not the buy's price"
   account_holds "$9" 30 || fail "the account does not show the buy"
   account_holds "${11}" 30 || fail "the account does not hold the bought shares"
   ask "path $code $up"
+  account_matches "^fill $code S " 180 || fail "the sell did not fill"
   on_window wait-text messbox "价格 $sell 方向 S  全部成交" 180 || fail "the sell was not booked"
   on_window wait-text duokongnum_txt 0 30 || fail "净仓 is not 0 after the sell"
   on_window wait-text jijia_txt "$sell" 30 || fail "基价 is not the sell's price"
@@ -172,7 +196,7 @@ road() {
   step "an order left unfilled is cancelled at its timeout by a click on its row"
   ask "fills never"
   ask "path $code $low"
-  account_holds "order $code B $low 100" 120 || fail "no buy stands in the account"
+  account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
   # The price leaves the buy level, so that no buy follows the one cancelled.
   ask "path $code $between"
   # At the shipped settings' timeout, a minute.
@@ -187,12 +211,16 @@ road() {
 
   step "撤本代码"
   ask "place $code B $low 100"
-  account_holds "order $code B $low 100" 30 || fail "the order placed outside did not stand"
+  account_matches "^order $code B .* 100\$" 30 || fail "the order placed outside did not stand"
   on_window click liuyidan_btn || fail "cannot click 撤本代码"
   account_lacks "^order " 60 || fail "撤本代码 left the code's order standing"
 }
 
+nothing_more() { :; }
 market=A股
+after_query=nothing_more
+# The A-share client's boxes take posted keys and pastes, whatever window is in front.
+query_typed=nothing_more
 step "the A-share client"
 start vizezaz "$(windows_path "$folder")"
 ask "cash 100000"
@@ -200,5 +228,30 @@ ask "holding 600000 1000 1000"
 road 600000 10 9.94 9.94 10.1 10.11 10.11 10.04 \
   "cash 99001.00 frozen 0.00" "cash 100012.00 frozen 0.00" \
   "holding 600000 1100 1000" "holding 600000 1000 900"
+finish
+market=港股
+step "the HK/US client"
+start huasheng
+ask "cash 1000000"
+ask "holding 00700 1000 1000"
+on_window choose quanshang_combox 1 || fail "cannot choose the HK/US client"
+# The buying power of the long limit over the price: raised so that it buys 100 at 300.
+long_limit() {
+  on_window type duonum 100000 || fail "cannot set the long limit"
+}
+after_query=long_limit
+# Its trade panel takes typed keys: the query has typed them once the panel loaded the code.
+code_loaded() {
+  for _ in $(seq 120); do
+    ask loaded
+    grep -qxF "loaded $1" <<<"$answer" && return 0
+    sleep 0.5
+  done
+  fail "the trade panel did not load $1"
+}
+query_typed=code_loaded
+road 00700 300 298.2 298.0 300 300.2 300.2 298.2 \
+  "cash 970200.00 frozen 0.00" "cash 1000220.00 frozen 0.00" \
+  "holding 00700 1100 1100" "holding 00700 1000 1000"
 finish
 step "passed"

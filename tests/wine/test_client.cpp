@@ -30,6 +30,8 @@
 //   cover on|off                     a window of another program covers the order list
 //   hang                             the client stops answering, until "answer"
 //   answer
+//   loaded                           "loaded CODE": the code each HK/US trade panel has loaded
+//   trace                            what reached the simulated windows, one a line
 //   steal-focus on|off               while on, another window takes the foreground right after
 //                                    every paste into the client
 //
@@ -208,6 +210,7 @@ void Client::mirror_desktop() {
     return parent;
   };
   std::map<Handle, Mirror*> of_sim;
+  std::vector<RECT> placed;
   for (const Handle h : all) {
     const auto rect = desktop.window_rect(h);
     const auto class_name = desktop.class_name(h);
@@ -223,6 +226,22 @@ void Client::mirror_desktop() {
     const std::wstring own = wide(*class_name);
     if (!system) register_own_class(own, mirror_procedure);
     int x = rect->left + kLeft, y = rect->top + kTop;
+    if (!parent) {
+      // The simulated desktop lets windows overlap, the screen does not: a window that would
+      // cover one placed before it goes below it.
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const RECT& other : placed) {
+          const RECT mine{x, y, x + m->width, y + m->height};
+          RECT common;
+          if (IntersectRect(&common, &mine, &other)) {
+            y = other.bottom + 8;
+            moved = true;
+          }
+        }
+      }
+      placed.push_back({x, y, x + m->width, y + m->height});
+    }
     HWND parent_hwnd = nullptr;
     DWORD style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
     if (parent) {
@@ -360,7 +379,10 @@ void Client::repaint_changed() {
     std::string now = drawn(*m);
     if (now != m->drawn) {
       m->drawn = std::move(now);
+      // Drawn at once, before the next message: the program reads what a key changed soon
+      // after the key, as a user sees a client redraw at once.
       InvalidateRect(m->hwnd, nullptr, FALSE);
+      UpdateWindow(m->hwnd);
     }
   }
 }
@@ -506,6 +528,13 @@ bool command(Client& client, sim::SimPlatform& sim, sim::SimAccount& account,
     client.hang();
   } else if (word == "answer") {
     client.answer();
+  } else if (word == "loaded") {
+    if (const auto c = sim.huasheng()) {
+      for (const Handle panel : c->handles().trades) say("loaded " + c->loaded_code(panel));
+    }
+  } else if (word == "trace") {
+    // What reached the simulated client, for a check that failed to show.
+    for (const auto& call : sim.trace().calls()) say("trace " + sim::describe(call));
   } else if (word == "steal-focus") {
     in >> word;
     client.steal_focus(word == "on");
@@ -545,6 +574,17 @@ int wmain(int argc, wchar_t* argv[]) {
   SetTimer(client.message_window(), 1, kRepaintMs, nullptr);
   const DWORD window_thread = GetCurrentThreadId();
 
+  // Wine asks its clipboard manager whether the X selection changed at the first clipboard call
+  // of a process in two seconds, and that can take five: a paste into the client would miss
+  // the program's next steps. A call now and then from a thread of its own spares the window
+  // thread that question, and opens nothing the program might want open.
+  std::atomic<bool> running{true};
+  std::thread fresh_clipboard([&running] {
+    while (running) {
+      IsClipboardFormatAvailable(CF_UNICODETEXT);
+      Sleep(500);
+    }
+  });
   std::thread control([&] {
     long long n = 0;
     for (std::string line; std::getline(std::cin, line);) {
@@ -565,6 +605,8 @@ int wmain(int argc, wchar_t* argv[]) {
     DispatchMessageW(&message);
   }
   control.join();
+  running = false;
+  fresh_clipboard.join();
   Client::instance = nullptr;
   return 0;
 }

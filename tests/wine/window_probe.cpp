@@ -67,9 +67,14 @@ bool poll(double seconds, const std::function<bool()>& done) {
   return true;
 }
 
+// The first visible one of that title: Qt gives the pop-up list of a list box the title of its
+// window, and keeps it, hidden, once it has been opened.
 HWND shown_window(const std::wstring& title) {
-  HWND window = FindWindowW(nullptr, title.c_str());
-  return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+  for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, title.c_str()); window != nullptr;
+       window = FindWindowExW(nullptr, window, nullptr, title.c_str())) {
+    if (IsWindowVisible(window)) return window;
+  }
+  return nullptr;
 }
 
 // The texts of the window's child windows, as WM_GETTEXT gives them across processes.
