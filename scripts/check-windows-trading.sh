@@ -38,7 +38,7 @@ fail() {
   echo "--- the program's output:" >&2
   cat "$work/zolvane.out" >&2 || true
   echo "--- what reached the client:" >&2
-  if [ -n "${client_in:-}" ] && echo trace 2>/dev/null >&"$client_in"; then
+  if [ -n "${client_in:-}" ] && { echo trace >&"$client_in"; } 2>/dev/null; then
     wait_for_line "$work/client.out" "done $((asked + 1))" 30 || true
   fi
   echo "--- the client's output:" >&2
