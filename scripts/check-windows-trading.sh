@@ -214,6 +214,29 @@ road() {
   account_matches "^order $code B .* 100\$" 30 || fail "the order placed outside did not stand"
   on_window click liuyidan_btn || fail "cannot click 撤本代码"
   account_lacks "^order " 60 || fail "撤本代码 left the code's order standing"
+
+  step "the order list covered by another window: no second order beside the one it cannot cancel"
+  on_window click autotrade_btn || fail "cannot click 自动交易"
+  ask "path $code $low"
+  account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
+  ask "cover on"
+  ask "path $code $between"
+  # Its timeout cancel reads the cover's pixels, not the order's row: the buy stays tracked.
+  on_window wait-text messbox "委托列表" 150 || fail "the covered list's cancel logged nothing"
+  ask account
+  [ "$(grep -c "^order " <<<"$answer")" = 1 ] || fail "not one order stands: $answer"
+  ask "cover off"
+  account_lacks "^order " 150 || fail "the buy was not cancelled once the list showed again"
+  # 自动交易 stops by itself on an order it could not find in the list; else it is stopped.
+  if ! on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
+    "$(windows_path "$work/autotrade-after.bmp")" 5; then
+    on_window click autotrade_btn || fail "cannot stop 自动交易"
+    on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
+      "$(windows_path "$work/autotrade-after.bmp")" 60 ||
+      fail "自动交易 did not stop: its button does not say 自动交易 again"
+  fi
+  ask account
+  ! grep -q "^order " <<<"$answer" || fail "an order stands after 自动交易 stopped: $answer"
 }
 
 nothing_more() { :; }

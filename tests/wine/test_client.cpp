@@ -180,13 +180,14 @@ const wchar_t* system_class(const std::string& name) {
   return nullptr;
 }
 
-void register_own_class(const std::wstring& name, WNDPROC procedure) {
+void register_own_class(const std::wstring& name, WNDPROC procedure, HBRUSH background = nullptr) {
   WNDCLASSW window_class{};
   if (GetClassInfoW(GetModuleHandleW(nullptr), name.c_str(), &window_class)) return;
   window_class.lpfnWndProc = procedure;
   window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   window_class.style = CS_DBLCLKS;
+  window_class.hbrBackground = background;
   window_class.lpszClassName = name.c_str();
   RegisterClassW(&window_class);
 }
@@ -431,16 +432,15 @@ void Client::cover(bool on) {
     if (m->sim != list) continue;
     RECT r;
     GetWindowRect(m->hwnd, &r);
-    register_own_class(L"ZolvaneTestClientCover", DefWindowProcW);
-    cover_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"ZolvaneTestClientCover",
-                             L"covering window", WS_POPUP | WS_VISIBLE | WS_BORDER, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, nullptr, nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
-    // Grey with a dark band: nothing the reader takes for a row.
-    HDC dc = GetDC(cover_);
-    RECT inside{0, 0, r.right - r.left, r.bottom - r.top};
-    FillRect(dc, &inside, reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-    ReleaseDC(cover_, dc);
+    // Grey all over: nothing the reader takes for a row.
+    register_own_class(L"ZolvaneTestClientCover", DefWindowProcW,
+                       reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    cover_ =
+        CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"ZolvaneTestClientCover",
+                        L"covering window", WS_POPUP, r.left, r.top, r.right - r.left,
+                        r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(cover_, SW_SHOWNOACTIVATE);
+    UpdateWindow(cover_);
   }
 }
 
