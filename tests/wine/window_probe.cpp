@@ -156,8 +156,11 @@ INPUT key(WORD code, bool up) {
   return input;
 }
 
+// Clicks once the window is in front: a window that comes to the front takes the keyboard's
+// state afresh, and Ctrl pressed before that would be lost, its letter typed into the widget.
 void click(HWND window, const RECT& r) {
   SetForegroundWindow(window);
+  poll(5.0, [window] { return GetForegroundWindow() == window; });
   SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   send({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
 }
