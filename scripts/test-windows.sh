@@ -2,9 +2,11 @@
 # Cross-builds zolvane for Windows in build-windows/ (mingw-w64, with its window, against the Qt
 # that scripts/build-qt-windows.sh builds once per machine) and runs it under Wine on a virtual
 # display: the platform contract on the Win32 layer, driving our own test client; every test
-# program that needs no window, on the simulated desktop; and the program itself from the
-# folder scripts/package-windows.sh makes (scripts/check-windows-program.sh), the demo beside
-# it, and the folder's zip. One fresh Wine prefix for the run, ended with the run.
+# program that needs no window, on the simulated desktop; the program itself from the folder
+# scripts/package-windows.sh makes (scripts/check-windows-program.sh), the demo beside it, and
+# the folder's zip; and the program's whole trading road against broker-shaped clients of real
+# windows (scripts/check-windows-trading.sh). One fresh Wine prefix for the run, ended with the
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/package-windows.sh build-windows/zolvane-windows
@@ -42,7 +44,9 @@ cat >"$run_dir/fonts.conf" <<CONF
 </fontconfig>
 CONF
 export FONTCONFIG_FILE="$run_dir/fonts.conf"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run_dir/display" 2>/dev/null &
+# Wide enough for the program's window and a broker-shaped client beside it, uncovered: the
+# program reads the client's figures from screen pixels.
+Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp 3>"$run_dir/display" 2>/dev/null &
 xvfb=$!
 finish() {
   wineserver -k 2>/dev/null || true
@@ -62,6 +66,10 @@ wineboot -i >/dev/null 2>&1
 
 # The program first, alone on the desktop: the probe clicks with the mouse.
 bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"
+# Then the whole trading road through the Win32 layer, against broker-shaped clients.
+mkdir -p "$run_dir/trading"
+bash scripts/check-windows-trading.sh build-windows/zolvane-windows build-windows/bin \
+  "$run_dir/trading"
 
 # The tests read captures with the Tesseract library linked into them, and compare it with the
 # Windows build of the tesseract program, which Wine finds on this search path (with its data

@@ -17,6 +17,10 @@
 //                                   and succeeds when that is 0
 //   texts TITLE                     the texts of the window's controls, one a line (a message
 //                                   box's message among them)
+//   move TITLE X Y                  moves the window's top-left corner to (X, Y) of the screen
+//   type UI TITLE WIDGET TEXT       puts TEXT in its place (click into it, Ctrl+A, paste)
+//   choose UI TITLE WIDGET N        picks the entry N below the one shown in a list box (click
+//                                   to open it, N times Down, Return)
 //
 // Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
 // Waits poll with the overall limit given.
@@ -63,9 +67,14 @@ bool poll(double seconds, const std::function<bool()>& done) {
   return true;
 }
 
+// The first visible one of that title: Qt gives the pop-up list of a list box the title of its
+// window, and keeps it, hidden, once it has been opened.
 HWND shown_window(const std::wstring& title) {
-  HWND window = FindWindowW(nullptr, title.c_str());
-  return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+  for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, title.c_str()); window != nullptr;
+       window = FindWindowExW(nullptr, window, nullptr, title.c_str())) {
+    if (IsWindowVisible(window)) return window;
+  }
+  return nullptr;
 }
 
 // The texts of the window's child windows, as WM_GETTEXT gives them across processes.
@@ -147,8 +156,11 @@ INPUT key(WORD code, bool up) {
   return input;
 }
 
+// Clicks once the window is in front: a window that comes to the front takes the keyboard's
+// state afresh, and Ctrl pressed before that would be lost, its letter typed into the widget.
 void click(HWND window, const RECT& r) {
   SetForegroundWindow(window);
+  poll(5.0, [window] { return GetForegroundWindow() == window; });
   SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   send({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
 }
@@ -156,6 +168,24 @@ void click(HWND window, const RECT& r) {
 void control_key(WORD letter) {
   send({key(VK_CONTROL, false), key(letter, false), key(letter, true), key(VK_CONTROL, true)});
 }
+
+bool set_clipboard_text(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  bool done = false;
+  if (auto* chars = static_cast<wchar_t*>(memory ? GlobalLock(memory) : nullptr)) {
+    text.copy(chars, text.size());
+    chars[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  }
+  if (!done && memory) GlobalFree(memory);
+  CloseClipboard();
+  return done;
+}
+
+void press(WORD code) { send({key(code, false), key(code, true)}); }
 
 std::optional<std::wstring> clipboard_text() {
   if (!OpenClipboard(nullptr)) return std::nullopt;
@@ -249,6 +279,14 @@ int run(const std::vector<std::wstring>& args) {
     if (window == nullptr) return 1;
     return close_and_wait(window, _wtof(args[2].c_str())) ? 0 : 1;
   }
+  if (n == 4 && args[0] == L"move") {
+    HWND window = shown_window(args[1]);
+    return window != nullptr &&
+                   SetWindowPos(window, nullptr, _wtoi(args[2].c_str()), _wtoi(args[3].c_str()), 0,
+                                0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
+               ? 0
+               : 1;
+  }
   if (n < 4) return 2;
   const std::wstring& command = args[0];
   HWND window = shown_window(args[2]);
@@ -269,6 +307,19 @@ int run(const std::vector<std::wstring>& args) {
     const auto text = copied_text(window, *rect);
     if (text) print(*text);
     return text ? 0 : 1;
+  }
+  if (n == 5 && command == L"type") {
+    if (!set_clipboard_text(args[4])) return 1;
+    click(window, *rect);
+    control_key('A');
+    control_key('V');
+    return 0;
+  }
+  if (n == 5 && command == L"choose") {
+    click(window, *rect);
+    for (int i = _wtoi(args[4].c_str()); i > 0; --i) press(VK_DOWN);
+    press(VK_RETURN);
+    return 0;
   }
   if (n == 6 && command == L"wait-text") {
     std::wstring last;
