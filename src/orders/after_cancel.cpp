@@ -40,6 +40,13 @@ AfterCancel settle_after_cancel(form::Form& form, const form::PendingOrder& orde
   return *standing > 0 ? AfterCancel::standing : AfterCancel::gone;
 }
 
+bool rest_taken_unread(form::Form& form, const form::PendingOrder& order, AfterCancel after,
+                       const std::optional<std::size_t>& clicked, platform::Handle list) {
+  if (after != AfterCancel::unread || !clicked || *clicked == 0) return false;
+  const auto standing = chedan_data2().standing_rows(form, list, order.code, form.quanshang.get());
+  return standing && *standing == 0;
+}
+
 const char* why_still_tracked(AfterCancel after) {
   switch (after) {
     case AfterCancel::standing:
@@ -82,7 +89,6 @@ bool settle_held(form::Form& form, std::uint64_t held, const std::optional<std::
   if (!order || order->id != held) return true;
   const std::string head = who + ",窗口" + form::Tick::chuangkou.get() + " " + order->code;
   // A row of it clicked by an earlier cancel whose total could not be read took it as well.
-  if (clicked && *clicked > 0) form::Tick::zongorder.mark_rest_cancelled(held);
   const bool rest_cancelled = clicked && (*clicked > 0 || order->rest_cancelled);
   if (!rest_cancelled) {
     // The trader, told that the list does not show the order, has looked at the client and
@@ -103,6 +109,9 @@ bool settle_held(form::Form& form, std::uint64_t held, const std::optional<std::
     return true;
   }
   if (const char* why = why_still_tracked(after)) {
+    if (rest_taken_unread(form, *order, after, clicked, list)) {
+      form::Tick::zongorder.mark_rest_cancelled(held);
+    }
     form.log(head + why + ",挂单继续跟踪");
     return false;
   }

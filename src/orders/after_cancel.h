@@ -46,6 +46,14 @@ AfterCancel settle_after_cancel(form::Form& form, const form::PendingOrder& orde
                                 const TotalAfter& read, const std::string& text,
                                 platform::Handle list);
 
+// After a cancel that clicked `clicked` rows of the order, whose total then could not be read
+// (`after` unread): whether the click took its rest, the list read whole showing no row of the
+// code. A click the client lost leaves the row listed, and a list that cannot be read tells
+// nothing. A part the total shows on a later pass is then what the order traded, also once its
+// row has left the list.
+bool rest_taken_unread(form::Form& form, const form::PendingOrder& order, AfterCancel after,
+                       const std::optional<std::size_t>& clicked, platform::Handle list);
+
 // Why an order must stay tracked after its cancels, for the log ("撤单后委托还在",
 // "撤单后持仓读不出" or "撤单后委托列表读不出"); nullptr when it need not.
 const char* why_still_tracked(AfterCancel after);

@@ -72,7 +72,6 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
                                                                   market, head, kHoldPending);
   // A row clicked on an earlier pass whose total could not be read then took the rest as well:
   // the order's row has left the list since, and its part is still to be counted.
-  if (clicked && *clicked > 0) form::Tick::zongorder.mark_rest_cancelled(order.id);
   const bool rest_cancelled = (clicked && *clicked > 0) || order.rest_cancelled;
   clock.sleep(0.8);
   const TotalAfter read = read_total_after(form, order);
@@ -97,6 +96,9 @@ void chedan_data1::sellbuy_chaoshi_t(form::Form& form, const form::PendingOrder&
   }
   const char* why = why_still_tracked(after);
   if (why) {
+    if (rest_taken_unread(form, order, after, clicked, list)) {
+      form::Tick::zongorder.mark_rest_cancelled(order.id);
+    }
     form.loops.log_limited("chedan_data1.sellbuy_chaoshi_t,窗口" + form::Tick::chuangkou.get() +
                            " " + code + why + ",继续跟踪");
     return;

@@ -37,14 +37,14 @@ bool sweep_unlisted_at_start(form::Form& form) {
       case TotalMove::unread:
         form.log(head + "持仓读不出,暂不自动下单");
         return false;
-      case TotalMove::unchanged:
-        form.record(unlisted_line(order->code));
-        return false;
       case TotalMove::filled:
         // The fill watcher books it: booked here as well, it would count twice.
         return true;
       default:
-        break;
+        // Unmoved, or moved by a part of it: what is left of it may stand where its row is
+        // misread, and the sweep, reading the same list, would find nothing to cancel.
+        form.record(unlisted_line(order->code));
+        return false;
     }
   }
   hand_unlisted_to_sweep(form, *order);

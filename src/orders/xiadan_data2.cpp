@@ -114,9 +114,7 @@ void settle_failed_submission(form::Form& form, form::PendingOrder order, const 
   }
   form.record("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + why +
               ",转为待成交跟踪");
-  // A cancel that clicked its row took the rest, unless the list still shows it: a part its
-  // total shows later is what it traded, also once the row has left the list by its timeout.
-  order.rest_cancelled = clicked && *clicked > 0 && after != AfterCancel::standing;
+  order.rest_cancelled = rest_taken_unread(form, order, after, clicked, list);
   form::Tick::zongorder.keep_tracked(order);
   // The watcher books its fill; the sweep only looks for a late listing.
   put_in_doubt(form, order.code, order.submit_time, std::nullopt);

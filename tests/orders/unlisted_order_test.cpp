@@ -138,14 +138,9 @@ void expect_handed_to_the_sweep(const form::PendingOrder& order) {
   EXPECT_EQ(doubt->order->id, order.id);
 }
 
+// A total moved by a part filled changes nothing: the rest may stand where its row is misread.
 TEST_P(KeptPending, RefusesEveryStartWhileTheListStillMisreads) {
   stop_on_a_misread_list();
-  if (GetParam().filled > 0) {
-    // Its total moved by the part filled: the order was there, and goes to its code's sweep.
-    EXPECT_TRUE(orders::sweep_unlisted_at_start(form));
-    expect_handed_to_the_sweep(*order);
-    return;
-  }
   for (long start = 1; start <= 3; ++start) {
     EXPECT_FALSE(orders::sweep_unlisted_at_start(form));
     const auto pending = form::Tick::zongorder.snapshot();
