@@ -73,36 +73,27 @@ ask() {
     *error*) fail "the client refused $*: $answer" ;;
   esac
 }
-# Waits until the client's account, as `account` prints it, holds the line LINE.
-account_holds() {
-  local line="$1" seconds="$2"
+# Waits until the client's account, as `account` prints it, passes the test of grep OPTIONS
+# PATTERN; NEGATE "!" waits until it fails it.
+account_until() {
+  local negate="$1" options="$2" pattern="$3" seconds="$4"
   for _ in $(seq $((seconds * 2))); do
     ask account
-    grep -qxF -- "$line" <<<"$answer" && return 0
+    if grep -q "$options" -- "$pattern" <<<"$answer"; then
+      [ "$negate" = "!" ] || return 0
+    else
+      [ "$negate" != "!" ] || return 0
+    fi
     sleep 0.5
   done
   return 1
 }
+# Waits until the account holds the line LINE.
+account_holds() { account_until "" -xF "$1" "$2"; }
 # Waits until a line of the account matches PATTERN.
-account_matches() {
-  local pattern="$1" seconds="$2"
-  for _ in $(seq $((seconds * 2))); do
-    ask account
-    grep -q -- "$pattern" <<<"$answer" && return 0
-    sleep 0.5
-  done
-  return 1
-}
+account_matches() { account_until "" -G "$1" "$2"; }
 # Waits until no line of the account matches PATTERN.
-account_lacks() {
-  local pattern="$1" seconds="$2"
-  for _ in $(seq $((seconds * 2))); do
-    ask account
-    grep -q -- "$pattern" <<<"$answer" || return 0
-    sleep 0.5
-  done
-  return 1
-}
+account_lacks() { account_until "!" -G "$1" "$2"; }
 
 # Starts the client of kind $1 (its arguments after it) and the program against its quote
 # server. Leaves nothing running when the check fails.
