@@ -14,7 +14,6 @@
 #include "platform/sim/sim_screen_capture.h"
 #include "platform/sim/text_renderer.h"
 #include "platform/tesseract_library.h"
-#include "platform/tesseract_ocr.h"
 #include "shown_texts.h"
 
 namespace capture_test {
@@ -65,7 +64,7 @@ void in_parallel(std::size_t n, const std::function<void(std::size_t)>& body) {
 
 struct OcrEnginesTest : ::testing::Test {
   std::unique_ptr<platform::OcrEngine> library = ocr_engine("library");
-  platform::TesseractOcr program;
+  std::unique_ptr<platform::OcrEngine> program = ocr_engine("program");
   CellPainter painter;
   CaptureForm form{std::make_unique<platform::sim::SimScreenCapture>(painter),
                    std::make_unique<ScriptedOcr>()};
@@ -99,7 +98,7 @@ TEST_F(OcrEnginesTest, BothGiveTheSameReadingOfEveryCapture) {
   for (std::size_t i = 0; i < captures.size(); ++i) files.push_back(file_of(captures[i], i));
   std::vector<platform::OcrReading> by_program(captures.size()), by_library(captures.size());
   in_parallel(captures.size(), [&](std::size_t i) {
-    by_program[i] = program.read(files[i], captures[i].config);
+    by_program[i] = program->read(files[i], captures[i].config);
     by_library[i] = library->read(files[i], captures[i].config);
   });
   for (std::size_t i = 0; i < captures.size(); ++i) {
@@ -137,7 +136,7 @@ TEST_F(OcrEnginesTest, SettingsTheLibraryCannotApplyAreClearFailures) {
   }
   // A bad page mode is a failure of the program as well; an unknown variable only a warning on
   // its discarded standard error.
-  EXPECT_NE(program.read(image, "--psm 99").failure, "");
+  EXPECT_NE(program->read(image, "--psm 99").failure, "");
 }
 
 TEST_F(OcrEnginesTest, OneReadingsSettingsNeverReachTheNext) {
@@ -148,9 +147,9 @@ TEST_F(OcrEnginesTest, OneReadingsSettingsNeverReachTheNext) {
   // Digits only, then the page mode and characters of the program's defaults.
   EXPECT_EQ(one_engine.engine->read(digits, kCodeCell).text, "600000\n");
   EXPECT_EQ(one_engine.engine->read(letters, "--psm 7").text,
-            program.read(letters, "--psm 7").text);
+            program->read(letters, "--psm 7").text);
   EXPECT_EQ(one_engine.engine->read(letters, kUsCode).text, "BILI\n");
-  EXPECT_EQ(one_engine.engine->read(digits, "").text, program.read(digits, "").text);
+  EXPECT_EQ(one_engine.engine->read(digits, "").text, program->read(digits, "").text);
 }
 
 TEST_F(OcrEnginesTest, MoreReadingsThanEnginesWaitTheirTurn) {
