@@ -76,11 +76,8 @@ if [ "${ZOLVANE_WINDOWS_TRADING:-0}" = 1 ]; then
     "$run_dir/trading"
 fi
 
-# The tests read captures with the Tesseract library linked into them, and compare it with the
-# Windows build of the tesseract program, which Wine finds on this search path (with its data
-# beside it). The program above had no such program to fall back on.
-tesseract_bin="$(bash scripts/build-tesseract-windows.sh)/bin"
-export WINEPATH="Z:${tesseract_bin//\//\\}"
+# The tests read captures with the Tesseract library linked into them, as the program does; no
+# tesseract program is on Wine's search path to stand in for it.
 cd build-windows
 # The Win32 contract alone (foreground and clipboard are the desktop's), then the rest at once.
 ctest --output-on-failure --timeout 300 -R '^test_contract_win32$'

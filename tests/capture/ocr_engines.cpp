@@ -24,4 +24,12 @@ std::unique_ptr<platform::OcrEngine> ocr_engine(const std::string& kind) {
   return platform::load_tesseract_library(options).engine;
 }
 
+std::vector<std::string> checked_ocr_engines() {
+#ifdef _WIN32
+  return {"library"};
+#else
+  return {"program", "library"};
+#endif
+}
+
 }  // namespace capture_test

@@ -64,7 +64,10 @@ void in_parallel(std::size_t n, const std::function<void(std::size_t)>& body) {
 
 struct OcrEnginesTest : ::testing::Test {
   std::unique_ptr<platform::OcrEngine> library = ocr_engine("library");
-  std::unique_ptr<platform::OcrEngine> program = ocr_engine("program");
+  // Where this build checks the program's readings; else nullptr.
+  std::unique_ptr<platform::OcrEngine> program = checked_ocr_engines().size() > 1
+                                                     ? ocr_engine("program")
+                                                     : nullptr;
   CellPainter painter;
   CaptureForm form{std::make_unique<platform::sim::SimScreenCapture>(painter),
                    std::make_unique<ScriptedOcr>()};
@@ -93,6 +96,7 @@ struct OcrEnginesTest : ::testing::Test {
 };
 
 TEST_F(OcrEnginesTest, BothGiveTheSameReadingOfEveryCapture) {
+  if (!program) GTEST_SKIP() << "the program's readings are not checked in this build";
   const std::vector<Capture> captures = every_capture();
   std::vector<std::filesystem::path> files;
   for (std::size_t i = 0; i < captures.size(); ++i) files.push_back(file_of(captures[i], i));
@@ -136,7 +140,9 @@ TEST_F(OcrEnginesTest, SettingsTheLibraryCannotApplyAreClearFailures) {
   }
   // A bad page mode is a failure of the program as well; an unknown variable only a warning on
   // its discarded standard error.
-  EXPECT_NE(program->read(image, "--psm 99").failure, "");
+  if (program) {
+    EXPECT_NE(program->read(image, "--psm 99").failure, "");
+  }
 }
 
 TEST_F(OcrEnginesTest, OneReadingsSettingsNeverReachTheNext) {
@@ -144,12 +150,13 @@ TEST_F(OcrEnginesTest, OneReadingsSettingsNeverReachTheNext) {
   ASSERT_TRUE(one_engine.engine) << one_engine.description;
   const auto letters = file_showing("BILI", 42, 21);
   const auto digits = file_showing("600000", 84, 22);
-  // Digits only, then the page mode and characters of the program's defaults.
+  // Digits only, then the page mode and characters of the program's defaults (or of an engine
+  // never given other settings, where the program is not read).
+  platform::OcrEngine& fresh = program ? *program : *library;
   EXPECT_EQ(one_engine.engine->read(digits, kCodeCell).text, "600000\n");
-  EXPECT_EQ(one_engine.engine->read(letters, "--psm 7").text,
-            program->read(letters, "--psm 7").text);
+  EXPECT_EQ(one_engine.engine->read(letters, "--psm 7").text, fresh.read(letters, "--psm 7").text);
   EXPECT_EQ(one_engine.engine->read(letters, kUsCode).text, "BILI\n");
-  EXPECT_EQ(one_engine.engine->read(digits, "").text, program->read(digits, "").text);
+  EXPECT_EQ(one_engine.engine->read(digits, "").text, fresh.read(digits, "").text);
 }
 
 TEST_F(OcrEnginesTest, MoreReadingsThanEnginesWaitTheirTurn) {

@@ -114,7 +114,7 @@ TEST_P(RealOcrTest, AnUnreadableCellMatchesNoRow) {
       capture::point_zhongjie::dicang_codepoint_huasheng1(form, "港股", "00700", 70003).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RealOcrTest, ::testing::Values("program", "library"),
+INSTANTIATE_TEST_SUITE_P(Engines, RealOcrTest, ::testing::ValuesIn(checked_ocr_engines()),
                          EngineName());
 
 }  // namespace
