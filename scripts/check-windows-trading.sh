@@ -7,7 +7,10 @@
 # 自动交易 over a price path that crosses a buy level and then a sell level enters both orders,
 # proves them (递交成功), and books their fills (基价, 净仓, and the account agreeing); an order
 # the broker leaves unfilled is cancelled at its timeout by a click on its row; 撤本代码 cancels
-# an order of the code; and closing the window ends the program with status 0, the data files
+# an order of the code; with the order list covered, the order stays tracked and 自动交易 stops
+# on it; a client that hangs inside an order's paste gets the order given up, shown as failed,
+# and nothing of it left standing once the client answers; for 港股, a foreground taken after a
+# paste stops the keys; and closing the window ends the program with status 0, the data files
 # as they were. TOOLS holds the probe and the client of the cross build; WORK is a scratch
 # folder. Every wait is for an event, each with a limit.
 set -euo pipefail
@@ -148,8 +151,13 @@ read_log() {
 log_has() {
   grep -qF -- "$1" <<<"$log" || fail "$2: the log has no \"$1\": $log"
 }
-log_has_once() {
-  [ "$(grep -cF -- "$1" <<<"$log")" = 1 ] || fail "$2: not one line \"$1\" in the log: $log"
+# The number of the first line of the log that books a fill of SIDE at PRICE, and fails unless
+# exactly one does: its text is 全部成交, or says how the fill was found ("递交失败后已经全部成交":
+# an order the program could not prove in time and found filled before its cancel).
+booked_once() {
+  local pattern="价格 ${1//./\\.} 方向 $2  ([^ ]*已经)?全部成交\$"
+  [ "$(grep -cE -- "$pattern" <<<"$log")" = 1 ] || return 1
+  grep -nE -- "$pattern" <<<"$log" | cut -d: -f1
 }
 log_lacks() {
   ! grep -qF -- "$1" <<<"$log" || fail "$2: the log has \"$1\": $log"
@@ -225,15 +233,15 @@ road() {
   ask account
   grep -qx "row-cancels [1-9][0-9]*" <<<"$answer" || fail "no click on an order's row cancelled it"
   stop_trading
+  # The cancel's line follows its click, once it has read the total again.
+  on_window wait-text messbox "未成交撤单" 30 || fail "the buy's timeout cancel was not logged"
   read_log
   log_has "递交成功" "no order was proved"
   # Each fill booked once, the buy's first: 净仓 went to 100 and back to 0, 基价 to each price.
-  log_has_once "价格 $buy 方向 B  全部成交" "the buy was not booked once"
-  log_has_once "价格 $sell 方向 S  全部成交" "the sell was not booked once"
-  [ "$(grep -nF "方向 B  全部成交" <<<"$log" | head -1 | cut -d: -f1)" -lt \
-    "$(grep -nF "方向 S  全部成交" <<<"$log" | head -1 | cut -d: -f1)" ] ||
-    fail "the sell was booked before the buy: $log"
-  log_has "未成交撤单" "the buy's timeout cancel was not logged"
+  local bought sold
+  bought="$(booked_once "$buy" B)" || fail "the buy was not booked once: $log"
+  sold="$(booked_once "$sell" S)" || fail "the sell was not booked once: $log"
+  [ "$bought" -lt "$sold" ] || fail "the sell was booked before the buy: $log"
   on_window wait-text duokongnum_txt 0 5 || fail "净仓 is not 0 after the sell"
   on_window wait-text jijia_txt "$sell" 5 || fail "基价 is not the sell's price"
 
@@ -254,10 +262,12 @@ road() {
   trading_stops_within 150 || fail "自动交易 did not stop on the order the covered list hides"
   ask account
   [ "$(grep -c "^order " <<<"$answer")" = 1 ] || fail "not one order stands: $answer"
-  # The watcher, still after the order, clicks only rows it finds: no key, no clipboard.
+  # The watcher, still after the order, clicks only rows it finds: no key, no clipboard. The
+  # line of the stop follows it.
+  on_window wait-text messbox "停止自动交易" 30 ||
+    fail "the covered list's cancel did not say 自动交易 stopped"
   read_log
   log_has "委托列表" "the covered list's cancel logged nothing"
-  log_has "停止自动交易" "the covered list's cancel did not say 自动交易 stopped"
   ask "cover off"
   account_lacks "^order " 150 || fail "the buy was not cancelled once the list showed again"
 
@@ -315,8 +325,11 @@ keys_stop_when_focus_taken() {
   ask "path $code $between"
   stop_trading
   ask "steal-focus off"
+  on_window wait-text messbox "不在最前,停止按键" 30 || fail "the log does not say the keys stopped"
+  # What follows from the order given up, to its last line.
+  on_window wait-text messbox "核对委托前不再自动下单" 60 ||
+    fail "the program did not give up the order whose keys stopped"
   read_log
-  log_has "不在最前,停止按键" "the log does not say the keys stopped"
   log_lacks "递交成功" "an order whose keys stopped was shown as proved"
   account_lacks "^order " 60 || fail "an order whose keys stopped stands"
   account_holds "$cash" 5 || fail "the account moved on the order whose keys stopped"
@@ -328,10 +341,9 @@ keys_stop_when_focus_taken() {
 nothing_more() { :; }
 market=A股
 after_query=nothing_more
-# Its boxes take posted keys and pastes, not typed keys: the foreground plays no part.
-focus_taken=nothing_more
 # The A-share client's boxes take posted keys and pastes, whatever window is in front.
 query_typed=nothing_more
+focus_taken=nothing_more
 step "the A-share client"
 start vizezaz "$(windows_path "$folder")"
 ask "cash 100000"
