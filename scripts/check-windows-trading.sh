@@ -143,10 +143,11 @@ stop_trading() {
   on_window click autotrade_btn || fail "cannot stop 自动交易"
   trading_stops_within 60 || fail "自动交易 did not stop: its button does not say 自动交易 again"
 }
-# The log, read into $log, and tests of it: each line LINE holds is in it (once, for
-# log_has_once), or none holds it.
+# The log, read into $log, and tests of it: a line of it holds TEXT, or none does.
 read_log() {
   log="$(on_window text messbox)" || fail "cannot read the log"
+  # The clipboard's text ends its lines with CR LF.
+  log="$(tr -d '\r' <<<"$log")"
 }
 log_has() {
   grep -qF -- "$1" <<<"$log" || fail "$2: the log has no \"$1\": $log"
