@@ -7,7 +7,10 @@
 # 自动交易 over a price path that crosses a buy level and then a sell level enters both orders,
 # proves them (递交成功), and books their fills (基价, 净仓, and the account agreeing); an order
 # the broker leaves unfilled is cancelled at its timeout by a click on its row; 撤本代码 cancels
-# an order of the code; and closing the window ends the program with status 0, the data files
+# an order of the code; with the order list covered, the order stays tracked and 自动交易 stops
+# on it; a client that hangs inside an order's paste gets the order given up, shown as failed,
+# and nothing of it left standing once the client answers; for 港股, a foreground taken after a
+# paste stops the keys; and closing the window ends the program with status 0, the data files
 # as they were. TOOLS holds the probe and the client of the cross build; WORK is a scratch
 # folder. Every wait is for an event, each with a limit.
 set -euo pipefail
@@ -117,7 +120,8 @@ start() {
 
 # Closes the program (status 0, data files as they were) and the client.
 finish() {
-  on_window text messbox >"$work/$market.log" || fail "cannot read the log"
+  # Kept for a look after the run; a run that logged nothing since its start copies nothing.
+  on_window text messbox >"$work/$market.log" || true
   step "closing the window"
   probe close "$title" 60 || fail "closing the window did not end zolvane with status 0"
   wait "$program" || true
@@ -129,13 +133,61 @@ finish() {
   trap - EXIT
 }
 
+# 自动交易 is off again: its button looks as it did before the run (the picture taken then). A
+# look reads pixels: no click, no key.
+trading_stops_within() {
+  on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
+    "$(windows_path "$work/autotrade-after.bmp")" "$1"
+}
+stop_trading() {
+  on_window click autotrade_btn || fail "cannot stop 自动交易"
+  trading_stops_within 60 || fail "自动交易 did not stop: its button does not say 自动交易 again"
+}
+# The log, read into $log, and tests of it: a line of it holds TEXT, or none does.
+read_log() {
+  log="$(on_window text messbox)" || fail "cannot read the log"
+  # The clipboard's text ends its lines with CR LF.
+  log="$(tr -d '\r' <<<"$log")"
+}
+log_has() {
+  grep -qF -- "$1" <<<"$log" || fail "$2: the log has no \"$1\": $log"
+}
+# The number of the first line of the log that books a fill of SIDE at PRICE, and fails unless
+# exactly one does: its text is 全部成交, or says how the fill was found ("递交失败后已经全部成交":
+# an order the program could not prove in time and found filled before its cancel).
+booked_once() {
+  local pattern="价格 ${1//./\\.} 方向 $2  ([^ ]*已经)?全部成交\$"
+  [ "$(grep -cE -- "$pattern" <<<"$log")" = 1 ] || return 1
+  grep -nE -- "$pattern" <<<"$log" | cut -d: -f1
+}
+log_lacks() {
+  ! grep -qF -- "$1" <<<"$log" || fail "$2: the log has \"$1\": $log"
+}
+# Waits until the client's output has a line LINE after its first FROM lines.
+client_says() {
+  local line="$1" from="$2" seconds="$3"
+  for _ in $(seq $((seconds * 10))); do
+    tail -n +"$((from + 1))" "$work/client.out" | tr -d '\r' | grep -qxF -- "$line" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+client_lines() { wc -l <"$work/client.out"; }
+
 # The road for one market. $1 the code; $2 its first price; $3 the price that crosses the buy
 # level, $4 the buy's price in the log; $5 the price that crosses the sell level from the base
 # the buy leaves, $6 the sell's price; $7 a price between the levels after the sell, $8 one that
 # crosses the buy level below it; $9 and ${10} the account after the buy and after the sell
 # (its cash line); ${11} and ${12} its holding lines then.
+#
+# While 自动交易 runs the program types into the client, puts its texts on the clipboard, and
+# stops its keys when the client's window leaves the foreground: the check then waits on the
+# client alone (its account, orders, fills, row cancels and what it says it did) and on the
+# pixels of the 自动交易 button. It reads the program's fields, which takes the foreground and
+# the clipboard, once 自动交易 is off and the client's last order is settled.
 road() {
   local code="$1" first="$2" down="$3" buy="$4" up="$5" sell="$6" between="$7" low="$8"
+  local cash_sold="${10}" held_sold="${12}"
   ask "path $code $first"
   step "查仓位"
   on_window click fristquery || fail "cannot click 查仓位"
@@ -143,11 +195,9 @@ road() {
   # the client.
   "$query_typed" "$code"
   on_window wait-text jijia_txt "$first" 60 || fail "查仓位 showed no base price"
-  local log
+  # A query that found everything may leave the log empty, which copies nothing.
   log="$(on_window text messbox || true)"
-  case "$log" in
-    *没有找到*) fail "查仓位 did not find every control: $log" ;;
-  esac
+  log_lacks "没有找到" "查仓位 did not find every control"
 
   # What the market's settings need after the query, which sets the limits afresh.
   "$after_query"
@@ -156,7 +206,8 @@ road() {
   on_window click jiaoyanshuju_btn || fail "cannot click 校验数据"
   on_window wait-text messbox "余额:1000" 60 || fail "校验数据 did not read the 1000 shares held"
 
-  step "自动交易: a buy and a sell, filled and booked"
+  step "自动交易: a buy and a sell filled and booked, then a buy left unfilled cancelled at its" \
+    "timeout by a click on its row"
   ask "fills after 2"
   # The button as it shows while 自动交易 is off, to see it off again.
   on_window shot autotrade_btn "$(windows_path "$work/autotrade.bmp")" ||
@@ -166,39 +217,34 @@ road() {
   on_window click autotrade_btn || fail "cannot click 自动交易"
   # Each order's keys are typed once the broker takes it; its fill and booking follow.
   account_matches "^fill $code B " 180 || fail "the buy did not fill"
-  on_window wait-text messbox "价格 $buy 方向 B  全部成交" 180 || fail "the buy was not booked"
-  on_window wait-text duokongnum_txt 100 30 || fail "净仓 is not 100 after the buy"
-  on_window wait-text jijia_txt "$buy" 30 || fail "基价 is not the buy's price"
   account_holds "$9" 30 || fail "the account does not show the buy"
   account_holds "${11}" 30 || fail "the account does not hold the bought shares"
   ask "path $code $up"
   account_matches "^fill $code S " 180 || fail "the sell did not fill"
-  on_window wait-text messbox "价格 $sell 方向 S  全部成交" 180 || fail "the sell was not booked"
-  on_window wait-text duokongnum_txt 0 30 || fail "净仓 is not 0 after the sell"
-  on_window wait-text jijia_txt "$sell" 30 || fail "基价 is not the sell's price"
-  account_holds "${10}" 30 || fail "the account does not show the sell"
-  account_holds "${12}" 30 || fail "the account does not hold the shares left"
-  log="$(on_window text messbox)" || fail "cannot read the log"
-  case "$log" in
-    *递交成功*) ;;
-    *) fail "no order was proved: $log" ;;
-  esac
-
-  step "an order left unfilled is cancelled at its timeout by a click on its row"
+  account_holds "$cash_sold" 30 || fail "the account does not show the sell"
+  account_holds "$held_sold" 30 || fail "the account does not hold the shares left"
   ask "fills never"
   ask "path $code $low"
+  # The program holds one order at a time: a buy entered now follows the sell's booking.
   account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
   # The price leaves the buy level, so that no buy follows the one cancelled.
   ask "path $code $between"
   # At the shipped settings' timeout, a minute.
-  on_window wait-text messbox "未成交撤单" 150 || fail "the buy's timeout cancel was not logged"
-  account_lacks "^order " 30 || fail "the unfilled buy was not cancelled"
+  account_lacks "^order " 150 || fail "the unfilled buy was not cancelled"
   ask account
   grep -qx "row-cancels [1-9][0-9]*" <<<"$answer" || fail "no click on an order's row cancelled it"
-  on_window click autotrade_btn || fail "cannot stop 自动交易"
-  on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
-    "$(windows_path "$work/autotrade-after.bmp")" 60 ||
-    fail "自动交易 did not stop: its button does not say 自动交易 again"
+  stop_trading
+  # The cancel's line follows its click, once it has read the total again.
+  on_window wait-text messbox "未成交撤单" 30 || fail "the buy's timeout cancel was not logged"
+  read_log
+  log_has "递交成功" "no order was proved"
+  # Each fill booked once, the buy's first: 净仓 went to 100 and back to 0, 基价 to each price.
+  local bought sold
+  bought="$(booked_once "$buy" B)" || fail "the buy was not booked once: $log"
+  sold="$(booked_once "$sell" S)" || fail "the sell was not booked once: $log"
+  [ "$bought" -lt "$sold" ] || fail "the sell was booked before the buy: $log"
+  on_window wait-text duokongnum_txt 0 5 || fail "净仓 is not 0 after the sell"
+  on_window wait-text jijia_txt "$sell" 5 || fail "基价 is not the sell's price"
 
   step "撤本代码"
   ask "place $code B $low 100"
@@ -212,22 +258,85 @@ road() {
   account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
   ask "cover on"
   ask "path $code $between"
-  # Its timeout cancel reads the cover's pixels, not the order's row: the buy stays tracked.
-  on_window wait-text messbox "委托列表" 150 || fail "the covered list's cancel logged nothing"
+  # Its timeout cancel reads the cover's pixels, not the order's row: the buy stays tracked, and
+  # 自动交易 stops on an order it cannot find in the list.
+  trading_stops_within 150 || fail "自动交易 did not stop on the order the covered list hides"
   ask account
   [ "$(grep -c "^order " <<<"$answer")" = 1 ] || fail "not one order stands: $answer"
+  # The watcher, still after the order, clicks only rows it finds: no key, no clipboard. The
+  # line of the stop follows it.
+  on_window wait-text messbox "停止自动交易" 30 ||
+    fail "the covered list's cancel did not say 自动交易 stopped"
+  read_log
+  log_has "委托列表" "the covered list's cancel logged nothing"
   ask "cover off"
   account_lacks "^order " 150 || fail "the buy was not cancelled once the list showed again"
-  # 自动交易 stops by itself on an order it could not find in the list; else it is stopped.
-  if ! on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
-    "$(windows_path "$work/autotrade-after.bmp")" 5; then
-    on_window click autotrade_btn || fail "cannot stop 自动交易"
-    on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
-      "$(windows_path "$work/autotrade-after.bmp")" 60 ||
-      fail "自动交易 did not stop: its button does not say 自动交易 again"
-  fi
-  ask account
-  ! grep -q "^order " <<<"$answer" || fail "an order stands after 自动交易 stopped: $answer"
+
+  step "the client stops answering inside the paste of an order: a failure, and no order left" \
+    "standing"
+  ask "fills never"
+  ask "path $code $between"
+  on_window click autotrade_btn || fail "cannot click 自动交易"
+  local from
+  from=$(client_lines)
+  ask "hang after-paste"
+  ask "path $code $low"
+  client_says hung "$from" 180 || fail "no order was entered: the client never hung"
+  # The log box is read-only: its keys type nothing, whatever becomes of their Ctrl. Read while
+  # the client hangs, as a trader looks at it then, once the program gave the order up.
+  on_window wait-text messbox "没有响应" 60 || fail "the log does not say the client did not answer"
+  # Its sends to the client end at their time limit: the program gives the order up, unproved,
+  # and holds the code until its orders are checked, all while the client still hangs.
+  on_window wait-text messbox "核对委托前不再自动下单" 150 ||
+    fail "the program did not give up the order entered into the hung client"
+  # The window answers the trader while the client does not.
+  stop_trading
+  read_log
+  log_lacks "递交成功" "an order to a client that did not answer was shown as proved"
+  on_window wait-text duokongnum_txt 0 5 || fail "净仓 moved on an order that failed"
+  on_window wait-text jijia_txt "$sell" 5 || fail "基价 moved on an order that failed"
+  # The client takes what was queued for it; what it made of that is swept at the next start,
+  # at a price that enters nothing new.
+  ask answer
+  ask "path $code $between"
+  on_window click autotrade_btn || fail "cannot click 自动交易"
+  account_lacks "^order " 150 || fail "an order entered into the hung client stands"
+  stop_trading
+  account_holds "$cash_sold" 5 || fail "the account moved on the order that failed: $answer"
+  account_holds "$held_sold" 5 || fail "the holding moved on the order that failed: $answer"
+  on_window wait-text duokongnum_txt 0 5 || fail "净仓 moved after the client answered again"
+
+  "$focus_taken" "$code" "$low" "$between" "$cash_sold" "$held_sold" "$sell"
+}
+
+# The HK/US trade panel takes typed keys: another window that takes the foreground after a paste
+# leaves the next keys unsent, and the order with them.
+keys_stop_when_focus_taken() {
+  local code="$1" low="$2" between="$3" cash="$4" held="$5" sell="$6"
+  step "another window takes the foreground after a paste: the keys stop, no order stands"
+  ask "fills never"
+  ask "path $code $between"
+  ask "steal-focus on"
+  on_window click autotrade_btn || fail "cannot click 自动交易"
+  local from
+  from=$(client_lines)
+  ask "path $code $low"
+  client_says "focus taken" "$from" 180 || fail "no order was entered: no paste reached the client"
+  # No second entry: each would lose the foreground the same way.
+  ask "path $code $between"
+  stop_trading
+  ask "steal-focus off"
+  on_window wait-text messbox "不在最前,停止按键" 30 || fail "the log does not say the keys stopped"
+  # What follows from the order given up, to its last line.
+  on_window wait-text messbox "核对委托前不再自动下单" 60 ||
+    fail "the program did not give up the order whose keys stopped"
+  read_log
+  log_lacks "递交成功" "an order whose keys stopped was shown as proved"
+  account_lacks "^order " 60 || fail "an order whose keys stopped stands"
+  account_holds "$cash" 5 || fail "the account moved on the order whose keys stopped"
+  account_holds "$held" 5 || fail "the holding moved on the order whose keys stopped"
+  on_window wait-text duokongnum_txt 0 5 || fail "净仓 moved on the order whose keys stopped"
+  on_window wait-text jijia_txt "$sell" 5 || fail "基价 moved on the order whose keys stopped"
 }
 
 nothing_more() { :; }
@@ -235,6 +344,7 @@ market=A股
 after_query=nothing_more
 # The A-share client's boxes take posted keys and pastes, whatever window is in front.
 query_typed=nothing_more
+focus_taken=nothing_more
 step "the A-share client"
 start vizezaz "$(windows_path "$folder")"
 ask "cash 100000"
@@ -264,6 +374,7 @@ code_loaded() {
   fail "the trade panel did not load $1"
 }
 query_typed=code_loaded
+focus_taken=keys_stop_when_focus_taken
 road 00700 300 298.2 298.0 300 300.2 300.2 298.2 \
   "cash 970200.00 frozen 0.00" "cash 1000220.00 frozen 0.00" \
   "holding 00700 1100 1100" "holding 00700 1000 1000"

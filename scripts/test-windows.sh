@@ -67,9 +67,10 @@ wineboot -i >/dev/null 2>&1
 # The program first, alone on the desktop: the probe clicks with the mouse.
 bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"
 # Then the whole trading road through the Win32 layer, against broker-shaped clients, when
-# asked for: the probe reads the program's fields with Ctrl+A and Ctrl+C, and a Ctrl lost to a
-# change of the foreground while the program types into the client leaves an "a" in the field
-# read, so the check does not yet hold in every run.
+# asked for: on a loaded machine the HK/US client may show a buy's frozen funds only after the
+# second the program gives its proof, and the program then cancels the buy as failed (its sweep
+# finds it once listed) where the road waits for that buy's timeout cancel, so the check does
+# not yet hold in every run.
 if [ "${ZOLVANE_WINDOWS_TRADING:-0}" = 1 ]; then
   mkdir -p "$run_dir/trading"
   bash scripts/check-windows-trading.sh build-windows/zolvane-windows build-windows/bin \

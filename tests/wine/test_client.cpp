@@ -29,11 +29,15 @@
 //                                    cancelled by a click on their row)
 //   cover on|off                     a window of another program covers the order list
 //   hang                             the client stops answering, until "answer"
+//   hang after-paste                 it stops answering inside the next paste into it (a sent
+//                                    WM_PASTE or a typed Ctrl+V), the paste taken, and says
+//                                    "hung" as it does, until "answer"
 //   answer
 //   loaded                           "loaded CODE": the code each HK/US trade panel has loaded
 //   trace                            what reached the simulated windows, one a line
 //   steal-focus on|off               while on, another window takes the foreground right after
-//                                    every paste into the client
+//                                    every paste into the client, and the client says
+//                                    "focus taken" each time
 //
 // The client ends when its standard input does.
 #ifndef NOMINMAX
@@ -127,6 +131,7 @@ class Client {
 
   void cover(bool on);
   void hang() { PostMessageW(message_window_, kHang, 0, 0); }
+  void hang_after_paste() { hang_after_paste_ = true; }
   void answer() { SetEvent(answered_); }
   void steal_focus(bool on) { steal_focus_ = on; }
   int row_cancels() const { return row_cancels_; }
@@ -153,6 +158,7 @@ class Client {
   HWND thief_ = nullptr;
   HANDLE answered_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   std::atomic<bool> steal_focus_{false};
+  std::atomic<bool> hang_after_paste_{false};
   std::atomic<int> row_cancels_{0};
 
  public:
@@ -294,9 +300,15 @@ void Client::take_clipboard() {
 }
 
 void Client::after_paste() {
+  if (hang_after_paste_.exchange(false)) {
+    // Inside the paste's own handling: a sender of WM_PASTE waits on it, typed keys queue up.
+    say("hung");
+    WaitForSingleObject(answered_, INFINITE);
+  }
   if (!steal_focus_) return;
   ShowWindow(thief_, SW_SHOW);
   SetForegroundWindow(thief_);
+  say("focus taken");
 }
 
 LRESULT Client::handle(Mirror& m, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -525,7 +537,15 @@ bool command(Client& client, sim::SimPlatform& sim, sim::SimAccount& account,
     in >> word;
     client.run_on_window_thread([&client, on = word == "on"] { client.cover(on); });
   } else if (word == "hang") {
-    client.hang();
+    std::string when;
+    in >> when;
+    if (when == "after-paste") {
+      client.hang_after_paste();
+    } else if (when.empty()) {
+      client.hang();
+    } else {
+      return false;
+    }
   } else if (word == "answer") {
     client.answer();
   } else if (word == "loaded") {

@@ -6,7 +6,8 @@
 //
 //   window TITLE SECONDS            waits until a visible window titled TITLE is there
 //   click UI TITLE WIDGET           clicks the middle of the widget of my.ui file UI named WIDGET
-//   text UI TITLE WIDGET            its text (click into it, Ctrl+A, Ctrl+C), UTF-8
+//   text UI TITLE WIDGET            its text, UTF-8: click into it, then in a line box Home,
+//                                   Shift+End, Ctrl+Insert; in a read-only text box Ctrl+A, Ctrl+C
 //   wait-text UI TITLE WIDGET TEXT SECONDS   waits until its text holds TEXT
 //   shot UI TITLE WIDGET OUT.bmp    its pixels inside its frame, as an 8-bit grey BMP
 //   look UI TITLE WIDGET REF.bmp OUT.bmp SECONDS   waits until its pixels are those of REF.bmp
@@ -21,6 +22,11 @@
 //   type UI TITLE WIDGET TEXT       puts TEXT in its place (click into it, Ctrl+A, paste)
 //   choose UI TITLE WIDGET N        picks the entry N below the one shown in a list box (click
 //                                   to open it, N times Down, Return)
+//
+// The keys that read a text type nothing should the window system lose their modifier (as Wine
+// does when the foreground changes meanwhile, taking the modifiers afresh from the X keyboard):
+// Home and End only move the caret, Insert alone does nothing, and a read-only box takes no
+// letter. A widget the probe cannot read so (an editable text box) is refused.
 //
 // Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
 // Waits poll with the overall limit given.
@@ -100,9 +106,29 @@ std::vector<std::wstring> control_texts(HWND window) {
   return texts;
 }
 
-// The rectangle of the widget named `name` in my.ui, in the form's own coordinates: its
-// geometry and those of the widgets that hold it, added up. Nothing for a name not there.
-std::optional<RECT> form_rectangle(const std::wstring& ui_file, const std::wstring& name) {
+// How the probe selects a widget's text before it copies it.
+enum class Selection { line, read_only_text, none };
+
+// A widget of my.ui: where it stands in the form's own coordinates (its geometry and those of
+// the widgets that hold it, added up), and how its text is selected.
+struct FormWidget {
+  RECT rect;
+  Selection selection;
+};
+
+Selection selection_of(const pugi::xml_node& widget) {
+  const std::string kind = widget.attribute("class").value();
+  if (kind == "QLineEdit") return Selection::line;
+  const bool read_only =
+      widget.select_node("property[@name='readOnly']/bool").node().text().as_bool();
+  if ((kind == "QTextEdit" || kind == "QPlainTextEdit") && read_only) {
+    return Selection::read_only_text;
+  }
+  return Selection::none;
+}
+
+// Nothing for a name not there.
+std::optional<FormWidget> form_widget(const std::wstring& ui_file, const std::wstring& name) {
   pugi::xml_document ui;
   if (!ui.load_file(ui_file.c_str())) return std::nullopt;
   const std::string wanted(name.begin(), name.end());
@@ -122,19 +148,20 @@ std::optional<RECT> form_rectangle(const std::wstring& ui_file, const std::wstri
     x += at.child("x").text().as_int();
     y += at.child("y").text().as_int();
   }
-  return RECT{x, y, x + own.child("width").text().as_int(),
-              y + own.child("height").text().as_int()};
+  return FormWidget{
+      RECT{x, y, x + own.child("width").text().as_int(), y + own.child("height").text().as_int()},
+      selection_of(widget)};
 }
 
-// The widget's rectangle on the screen.
-std::optional<RECT> screen_rectangle(HWND window, const std::wstring& ui_file,
-                                     const std::wstring& name) {
-  auto rect = form_rectangle(ui_file, name);
-  if (!rect) return std::nullopt;
+// The widget with its rectangle on the screen.
+std::optional<FormWidget> screen_widget(HWND window, const std::wstring& ui_file,
+                                        const std::wstring& name) {
+  auto widget = form_widget(ui_file, name);
+  if (!widget) return std::nullopt;
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  OffsetRect(&*rect, origin.x, origin.y);
-  return rect;
+  OffsetRect(&widget->rect, origin.x, origin.y);
+  return widget;
 }
 
 void send(std::vector<INPUT> inputs) {
@@ -153,6 +180,10 @@ INPUT key(WORD code, bool up) {
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = code;
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  // The keys of the block beside the letters, not the number pad's (digits with Num Lock on).
+  if (code == VK_HOME || code == VK_END || code == VK_INSERT) {
+    input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+  }
   return input;
 }
 
@@ -165,9 +196,11 @@ void click(HWND window, const RECT& r) {
   send({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
 }
 
-void control_key(WORD letter) {
-  send({key(VK_CONTROL, false), key(letter, false), key(letter, true), key(VK_CONTROL, true)});
+void with_modifier(WORD modifier, WORD code) {
+  send({key(modifier, false), key(code, false), key(code, true), key(modifier, true)});
 }
+
+void control_key(WORD code) { with_modifier(VK_CONTROL, code); }
 
 bool set_clipboard_text(const std::wstring& text) {
   if (!OpenClipboard(nullptr)) return false;
@@ -207,13 +240,21 @@ bool empty_clipboard() {
   return emptied;
 }
 
-// The widget's text as a user copies it: click into it, select all, copy. Nothing when the
-// copy does not reach the clipboard within a few seconds.
-std::optional<std::wstring> copied_text(HWND window, const RECT& r) {
+// The widget's text as a user copies it: click into it, select it whole, copy. Nothing when the
+// copy does not reach the clipboard within a few seconds. An empty line box copies nothing.
+std::optional<std::wstring> copied_text(HWND window, const FormWidget& widget) {
+  if (widget.selection == Selection::none) return std::nullopt;
   if (!empty_clipboard()) return std::nullopt;
-  click(window, r);
-  control_key('A');
-  control_key('C');
+  click(window, widget.rect);
+  if (widget.selection == Selection::line) {
+    press(VK_HOME);
+    with_modifier(VK_SHIFT, VK_END);
+    control_key(VK_INSERT);
+  } else {
+    // Qt's text box copies on Ctrl+C alone.
+    control_key('A');
+    control_key('C');
+  }
   std::optional<std::wstring> text;
   poll(5.0, [&] { return (text = clipboard_text()).has_value(); });
   return text;
@@ -294,17 +335,23 @@ int run(const std::vector<std::wstring>& args) {
     print(L"no window " + args[2]);
     return 1;
   }
-  const auto rect = screen_rectangle(window, args[1], args[3]);
-  if (!rect) {
+  const auto widget = screen_widget(window, args[1], args[3]);
+  if (!widget) {
     print(L"no widget " + args[3] + L" in " + args[1]);
     return 1;
+  }
+  const RECT* rect = &widget->rect;
+  const bool reads_text = command == L"text" || command == L"wait-text";
+  if (reads_text && widget->selection == Selection::none) {
+    print(L"no keys read " + args[3] + L" that type nothing into it");
+    return 2;
   }
   if (n == 4 && command == L"click") {
     click(window, *rect);
     return 0;
   }
   if (n == 4 && command == L"text") {
-    const auto text = copied_text(window, *rect);
+    const auto text = copied_text(window, *widget);
     if (text) print(*text);
     return text ? 0 : 1;
   }
@@ -324,7 +371,7 @@ int run(const std::vector<std::wstring>& args) {
   if (n == 6 && command == L"wait-text") {
     std::wstring last;
     const bool seen = poll(_wtof(args[5].c_str()), [&] {
-      last = copied_text(window, *rect).value_or(L"");
+      last = copied_text(window, *widget).value_or(L"");
       return last.find(args[4]) != std::wstring::npos;
     });
     if (!seen) print(L"the last text seen: " + last);
