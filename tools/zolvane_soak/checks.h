@@ -35,14 +35,16 @@ struct Counts {
   // Submissions whose check logged them failed, and of them those the broker had taken in
   // time for the check (its plan accepted them at once or within the check): each of those is
   // an order read as failed though it stood, and must stay 0. Counted apart, since no check
-  // can prove them: those taken while the client did not answer, sells whose sellable figure
-  // a window over the holdings kept unread, and buys whose frozen funds another order of the
-  // account moved between the figure read before the keys and the check.
+  // can prove them: those taken while the client did not answer; those whose figure a window
+  // over the holdings kept unread (a sell's sellable shares, the total of a buy filled in part
+  // before the reading); and buys whose frozen funds another order of the account moved
+  // between the figure read before the keys and the check, or filled in part beside another
+  // buy, whose own part fill would look the same.
   long failed_submissions = 0;
   long failed_taken = 0;
   long failed_unanswered = 0;
   long failed_covered = 0;
-  long failed_frozen_moved = 0;
+  long failed_other_order = 0;
   long decisions = 0;
   long orders = 0;
   long fills = 0;

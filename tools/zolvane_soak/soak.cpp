@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -422,9 +423,10 @@ void Soak::count_failed_submission(double now, const std::string& line) {
     ++c.failed_unanswered;
     return;
   }
-  if (const char* why = unprovable(line)) {
-    ++(last_sent_buy_ ? c.failed_frozen_moved : c.failed_covered);
-    trace_.line(now, std::string("failed check of an order taken in time, unprovable: ") + why);
+  if (const auto why = unprovable(line)) {
+    ++(why->covered ? c.failed_covered : c.failed_other_order);
+    trace_.line(now,
+                std::string("failed check of an order taken in time, unprovable: ") + why->text);
     return;
   }
   checks_.taken_judged_failed(now, last_sent_at_, line);
@@ -432,27 +434,47 @@ void Soak::count_failed_submission(double now, const std::string& line) {
 
 // A sell's check reads the sellable shares of the holdings: covered, they read as nothing. A
 // buy's reads the frozen funds against the figure before its keys: when another order moved
-// them meanwhile, the rise is that order's as much as this one's.
-const char* Soak::unprovable(const std::string& line) const {
+// them meanwhile, the rise is that order's as much as this one's. A buy filled in part before
+// the reading is told by the total besides, which covered holdings keep unread, and which
+// another buy standing beside it could have moved as well.
+std::optional<Soak::Unprovable> Soak::unprovable(const std::string& line) const {
+  const bool covered = cover_began_ >= 0;
   if (!last_sent_buy_) {
     // From the first reading that could see the order taken to the last, which read nothing.
     const double from = std::max(last_accepted_at_, last_sent_at_ + kEntryPause);
-    return cover_began_ >= 0 && cover_began_ <= from + kLookSlack &&
-                   line.find("后可用读不出") != std::string::npos
-               ? "the holdings figures were covered"
-               : nullptr;
+    if (covered && cover_began_ <= from + kLookSlack &&
+        line.find("后可用读不出") != std::string::npos) {
+      return Unprovable{true, "the holdings figures were covered"};
+    }
+    return std::nullopt;
   }
   const std::string head = "前冻结";
   const auto at = line.find(head);
   const auto end = line.find(',', at);
-  if (at == std::string::npos || end == std::string::npos) return nullptr;
+  if (at == std::string::npos || end == std::string::npos) return std::nullopt;
   const auto before = base::read_float(line.substr(at + head.size(), end - at - head.size()));
-  const auto sent = market_.account(*sim_).sent();
-  const std::uint64_t id =
-      last_sent_ >= 1 && last_sent_ <= sent.size() ? sent[last_sent_ - 1].order.id : 0;
-  return before && frozen_.moved_by_another(*before, last_sent_at_, id)
-             ? "another order moved the frozen funds after the figure before its keys"
-             : nullptr;
+  if (!before) return std::nullopt;
+  auto& account = market_.account(*sim_);
+  const auto sent = account.sent();
+  if (last_sent_ < 1 || last_sent_ > sent.size()) return std::nullopt;
+  const auto& order = sent[last_sent_ - 1].order;
+  if (frozen_.moved_by_another(*before, last_sent_at_, order.id)) {
+    return Unprovable{false,
+                      "another order moved the frozen funds after the figure before its keys"};
+  }
+  long long part = 0;
+  for (const auto& fill : account.fills()) {
+    if (order.id != 0 && fill.order == order.id) part += fill.quantity;
+  }
+  if (part <= 0 || part >= order.quantity) return std::nullopt;
+  if (std::llround(*before * 100.0) != 0) {
+    return Unprovable{false, "a part filled before the reading, beside another buy standing"};
+  }
+  if (covered) {
+    return Unprovable{true,
+                      "a part filled before the reading while the holdings figures were covered"};
+  }
+  return std::nullopt;
 }
 
 // The order list cover the last order drew falls due at a place where a cancel sweep reads the
@@ -583,8 +605,11 @@ int Soak::report(double real_seconds, bool finished) {
       << c.failed_taken << (c.failed_taken > 0 ? " (the run fails)" : "") << "; besides, taken "
       << "where no check can prove them: " << c.failed_unanswered
       << " while the client did not answer, " << c.failed_covered
-      << " sells while the holdings figures were covered, " << c.failed_frozen_moved
-      << " buys whose frozen funds another order moved after the figure before the keys\n";
+      << " while the holdings figures were covered (a sell's sellable shares, the total of a buy "
+         "filled in part), "
+      << c.failed_other_order
+      << " buys whose frozen funds another order moved after the figure before the keys, or "
+         "filled in part beside another buy\n";
   out << "自动交易 clicked while the order list still misread " << misread_starts_
       << " times (each start refused, the order kept pending)\n";
   out << "撤本代码 clicked after starts refused while the order list read right "

@@ -56,8 +56,13 @@ class Soak {
   void read_log(double now, const std::vector<std::string>& lines);
   void count_failed_submission(double now, const std::string& line);
   // Why no check could prove the last order sent, which the broker took in time, when that is
-  // so: nothing when its check should have.
-  const char* unprovable(const std::string& line) const;
+  // so, and whether a window over the holdings figures was the cause: nothing when its check
+  // should have.
+  struct Unprovable {
+    bool covered = false;
+    const char* text = "";
+  };
+  std::optional<Unprovable> unprovable(const std::string& line) const;
   void order_list_faults(double now, const Look& seen);
   void cover_order_list(double now, double lasts, ListCover::Reads reads);
   bool outside_trade(platform::sim::Side side);
