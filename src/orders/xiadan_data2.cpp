@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "account/chicang_zhongjie.h"
+#include "account/huasheng_columns.h"
 #include "base/number_text.h"
 #include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
@@ -22,6 +23,8 @@ using base::num_text;
 // A pass that reads nothing (a missing control) returns at once; this pause keeps such a check
 // from spinning and writing the reader's line thousands of times before its limit.
 constexpr double kPassPause = 0.01;
+
+long long cents(double value) { return std::llround(value * 100.0); }
 
 // Reads again and again until `attempt` proves the order (true) or an attempt begun once `limit`
 // seconds had passed since the start did not (false). A proving reading counts however late it
@@ -71,7 +74,6 @@ bool moved_for_another(form::Form& form, const form::PendingOrder& order, const 
                        double frozen_before) {
   if (read.move != TotalMove::filled && read.move != TotalMove::other) return false;
   const auto frozen = account::chicang_zhongjie().account_dongjie(form);
-  const auto cents = [](double value) { return std::llround(value * 100.0); };
   if (frozen && cents(*frozen) >= cents(frozen_before)) return false;
   const long long moved = moved_its_way(order, order.total_before, *read.total);
   form.record("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + "前冻结" +
@@ -227,10 +229,33 @@ std::string optional_text(const std::optional<double>& value) {
 enum class FrozenRise { nothing, proved, too_large };
 
 FrozenRise judge_rise(double before, double after, double amount) {
-  const auto cents = [](double value) { return std::llround(value * 100.0); };
   const long long rise = cents(after - before);
   if (rise > cents(amount * 1.01 + 100.0)) return FrozenRise::too_large;
   return rise >= cents(amount) ? FrozenRise::proved : FrozenRise::nothing;
+}
+
+// A buy whose first part the market filled before the check read the frozen funds: the broker
+// froze the whole and paid the part at its fill, so they rose by the rest's amount and its fees
+// alone, and the code's total by the part. A rise short of the amount proves the buy only when
+// nothing was frozen before its keys, the total rose by a part of it and the rise is just the
+// rest's. With no other buy standing, none can have filled and freed funds beside it (a
+// trader's buy of the code near its price, part filled, would leave just such a rise and such
+// a total), and an order that froze that much beside it would have to be taken with the very
+// amount of the rest. The part filled, or nothing.
+std::optional<long long> part_filled_first(form::Form& form, double before, double after,
+                                           double amount, long long shuliang,
+                                           long long qian_zonggu) {
+  const long long rise = cents(after - before);
+  if (cents(before) != 0 || rise <= 0 || rise >= cents(amount)) return std::nullopt;
+  const auto columns = account::huasheng_columns(form.quanshang.get());
+  if (!columns) return std::nullopt;
+  const auto total = account::chicang_zhongjie().chicang_zonggu_huasheng(form, columns->total);
+  if (!total) return std::nullopt;
+  const long long part = *total - qian_zonggu;
+  if (part <= 0 || part >= shuliang) return std::nullopt;
+  const double rest = amount * static_cast<double>(shuliang - part) / static_cast<double>(shuliang);
+  const FrozenRise judged = judge_rise(before, after, rest);
+  return judged == FrozenRise::proved ? std::optional(part) : std::nullopt;
 }
 
 }  // namespace
@@ -304,9 +329,15 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
   const std::string w = form::Tick::chuangkou.get();
   std::optional<double> after;
   FrozenRise rise = FrozenRise::nothing;
+  std::optional<long long> part;
   proved_within(form, 1.0, [&] {
     after = account::chicang_zhongjie().account_dongjie(form);
-    if (after) rise = judge_rise(qiandongjie, *after, jiner);
+    if (!after) return false;
+    rise = judge_rise(qiandongjie, *after, jiner);
+    if (rise == FrozenRise::nothing) {
+      part = part_filled_first(form, qiandongjie, *after, jiner, shuliang, qian_zonggu);
+      if (part) rise = FrozenRise::proved;
+    }
     return rise != FrozenRise::nothing;
   });
   const bool proved = rise == FrozenRise::proved;
@@ -315,6 +346,11 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
               ",后冻结" + optional_text(after) + ",递交" + int_text(shuliang) +
               "股,价格:" + num_text(jiage) + ",第" + int_text(form::Tick::n) + fangxiang +
               (proved ? "递交成功" : "递交失败"));
+  if (part) {
+    form.record("xiadan_data2.buy_huasheng3,窗口" + w + " " + daima + "持仓已增加" +
+                int_text(*part) + "股,冻结资金增加为余下" + int_text(shuliang - *part) +
+                "股的金额");
+  }
   if (proved) return;
   const auto order = order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu);
   if (rise == FrozenRise::nothing) {

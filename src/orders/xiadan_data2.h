@@ -40,7 +40,9 @@ class xiadan_data2 {
                            double dijiaoqan_num, long long dijiaoqian_zonggu);
 
   // The HK/US client, 1 s on both sides: a buy is proved by the frozen funds rising from
-  // `qiandongjie` by at least its amount `jiner` and at most `jiner` × 1.01 + 100 (its fees), a
+  // `qiandongjie` by at least its amount `jiner` and at most `jiner` × 1.01 + 100 (its fees),
+  // or, where nothing was frozen before and a part filled before the reading, by the code's
+  // total risen by that part and the frozen funds by the rest's amount within the same bound; a
   // sell by the sellable shares (the cell `pianyi_kesell_point` of the code's holdings row)
   // falling by exactly the quantity from `qian_num`. The record carries `qian_zonggu`, the total
   // before. An order not proved is waited for 1 s, then the code's rows are cancelled without

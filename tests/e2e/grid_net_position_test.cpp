@@ -182,9 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  超时40.0秒 部分成交撤单",
              "查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  部分成交70股后撤单,净仓计入70股"},
             {"未成交撤单"}},
-        // A part filled at once leaves the frozen funds short of the whole: the check proves
-        // nothing, its cancel takes the rest, and the part is counted there and then, before
-        // the grid enters the level again.
+        // A part filled at once leaves the frozen funds short of the whole by the part, and the
+        // total risen by it: nothing stood frozen before, so that proves the buy. Its rest stays
+        // pending (no order of the level goes in beside it) until its timeout cancel takes it
+        // and counts the part.
         Case{
             "hong_kong_part_at_once",
             kHongKong + "click fristquery\nset duonum 100000\n" + kTimeouts +
@@ -194,8 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
             "00700",
             0,
             "300.0\n",
-            {"查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  部分成交70股后撤单,净仓计入70股"},
-            {"超时"}},
+            {"xiadan_data2.buy_huasheng3,窗口1 00700持仓已增加70股,冻结资金增加为余下30股的金额",
+             "查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  超时40.0秒 部分成交撤单",
+             "查询订单中...   窗口1 递交 100股 价格 298.0 方向 B  部分成交70股后撤单,净仓计入70股"},
+            {"递交失败"}},
         // The manual order's 100 (200) is the account's only move: the grid's order was
         // cancelled unfilled, nothing of it is booked, and trading goes on.
         Case{"a_shares_manual_100",

@@ -190,6 +190,27 @@ TEST_P(FrozenFundsWitness, ARiseBelowTheAmountProvesNothing) {
   EXPECT_FALSE(logged_containing("递交成功"));
 }
 
+// The broker takes the buy and the market fills 30 of it before its check reads: the frozen
+// funds rose by the rest's amount and fees alone, the total by the 30. That proves the buy
+// where nothing stood frozen before its keys.
+TEST_P(FrozenFundsWitness, ARiseByTheRestOfABuyPartFilledAtOnceProvesIt) {
+  huasheng().set_plan({0.0, {{0.0, 30.0}}, 0.0});
+  buy();
+  EXPECT_TRUE(form::Tick::zongorder.snapshot());
+  EXPECT_TRUE(logged_containing("第1B递交成功"));
+  EXPECT_TRUE(logged_containing("持仓已增加30股,冻结资金增加为余下70股的金额"));
+}
+
+// Beside the trader's buy of the code, a part of that buy filled would leave the same rise and
+// total: nothing proves the buy.
+TEST_P(FrozenFundsWitness, ARiseByTheRestBesideAnotherBuyProvesNothing) {
+  other_order({0.0, {}, 0.0}, 100);
+  huasheng().set_plan({0.0, {{0.0, 30.0}}, 0.0});
+  buy();
+  EXPECT_TRUE(logged_containing("第1B递交失败"));
+  EXPECT_FALSE(logged_containing("递交成功"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothMarkets, FrozenFundsWitness,
                          ::testing::Values(OtherOrder{"港股", "00700", 298.2, 297.0},
                                            OtherOrder{"美股", "BILI", 1233.21, 1232.0}));

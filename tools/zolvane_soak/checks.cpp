@@ -159,6 +159,12 @@ void Checks::stalled(double now, const std::string& finding) {
   findings.push_back(at(now) + finding);
 }
 
+void Checks::taken_judged_failed(double now, double sent_at, const std::string& line) {
+  ++counts.failed_taken;
+  findings.push_back(at(now) + "the order sent at " + time(sent_at) +
+                     ", which the broker took in time, was judged failed: " + line);
+}
+
 void Checks::decided(const std::vector<trading::Decision>& decisions) {
   for (const auto& d : decisions) {
     ++counts.decisions;

@@ -13,7 +13,7 @@
 
 namespace soak {
 
-// What the soak counts. The first five and `untracked_late` must stay 0.
+// What the soak counts. The first five, `untracked_late` and `failed_taken` must stay 0.
 struct Counts {
   long duplicates = 0;
   long untracked = 0;
@@ -34,11 +34,17 @@ struct Counts {
   long rows_swept = 0;
   // Submissions whose check logged them failed, and of them those the broker had taken in
   // time for the check (its plan accepted them at once or within the check): each of those is
-  // an order read as failed though it stood. Counted apart: those taken while the client did
-  // not answer, whose figures no check can read.
+  // an order read as failed though it stood, and must stay 0. Counted apart, since no check
+  // can prove them: those taken while the client did not answer; those whose figure a window
+  // over the holdings kept unread (a sell's sellable shares, the total of a buy filled in part
+  // before the reading); and buys whose frozen funds another order of the account moved
+  // between the figure read before the keys and the check, or filled in part beside another
+  // buy, whose own part fill would look the same.
   long failed_submissions = 0;
   long failed_taken = 0;
   long failed_unanswered = 0;
+  long failed_covered = 0;
+  long failed_other_order = 0;
   long decisions = 0;
   long orders = 0;
   long fills = 0;
@@ -73,6 +79,9 @@ class Checks {
   void look(const Look& look);
   void decided(const std::vector<trading::Decision>& decisions);
   void stalled(double now, const std::string& finding);
+  // The check's line `line` judged failed the order sent at `sent_at`, which the broker took in
+  // time and a check could have proved. Counted in `failed_taken`.
+  void taken_judged_failed(double now, double sent_at, const std::string& line);
   // An order the broker took after the failed submission's cancels had looked for it: no
   // duplicate of the program's next order, but the program must find it, cancel it or book its
   // fill, within one timeout period. Counted in `accepted_after_cancels`.

@@ -106,6 +106,13 @@ long long Market::sellable(platform::sim::SimPlatform& sim, const control::myFor
   return std::llabs(base::read_int(form.ui.kongnum.text()).value_or(0));
 }
 
+std::optional<double> Market::frozen_shown(platform::sim::SimPlatform& sim) const {
+  if (!hong_kong_) return std::nullopt;
+  const auto client = sim.huasheng();
+  if (!client) return std::nullopt;
+  return client->frozen_shown();
+}
+
 void Market::cover_holdings(platform::sim::SimPlatform& sim, bool covered) const {
   on_client(sim, [&](auto& client) { client.set_figures_covered(covered); });
 }

@@ -45,6 +45,8 @@ class Market {
   // A-share client's are what its account shows.
   double buying_power(platform::sim::SimPlatform& sim, const control::myForm& form) const;
   long long sellable(platform::sim::SimPlatform& sim, const control::myForm& form) const;
+  // The frozen funds the HK/US client's account panel shows; nothing for the A-share client.
+  std::optional<double> frozen_shown(platform::sim::SimPlatform& sim) const;
   // A window of another program over the client's holdings figures.
   void cover_holdings(platform::sim::SimPlatform& sim, bool covered) const;
   // The client's order list cannot be read right: covered, or its rows' codes read blank or as

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -26,6 +27,10 @@ constexpr double kOneWayNoticed = 5 * 60.0;
 // Steps of the price path, half a second each: longer than any run.
 constexpr std::size_t kPathSteps = 400'000;
 constexpr double kPathStep = 0.5;
+// Between an HK/US order's keys and the first reading of its check; and how far apart the
+// soak's looks, at which it covers the figures, may see the clock.
+constexpr double kEntryPause = 0.3;
+constexpr double kLookSlack = 0.05;
 
 long long signed_quantity(const platform::sim::Fill& fill) {
   return fill.side == Side::buy ? fill.quantity : -fill.quantity;
@@ -98,6 +103,9 @@ void Soak::step() {
   const double now = sim_->clock().now();
   note_sent(account.sent());
   const Look seen = look(now);
+  if (const auto frozen = market_.frozen_shown(*sim_)) {
+    frozen_.look(now, *frozen, account.open_orders());
+  }
   note_late(seen.open, now);
   checks_.look(seen);
   cancel_left_standing(now);
@@ -207,6 +215,10 @@ void Soak::note_sent(const std::vector<platform::sim::SentOrder>& sent) {
     last_sent_taken_in_time_ =
         faults.accept == Accept::now || faults.accept == Accept::within_check;
     unanswered_since_send_ = hung_until_ >= 0;
+    last_accepted_at_ = at + plan.accept_after.value_or(0.0);
+    last_sent_ = order.sent;
+    last_sent_at_ = at;
+    last_sent_buy_ = order.side == Side::buy;
     send_unchecked_ = true;
     armed_cover_.reset();
     if (faults.list_cover.at != ListCover::At::none) armed_cover_ = faults.list_cover;
@@ -330,6 +342,7 @@ void Soak::world_faults(double now) {
   if (unreadable_until_ >= 0 && now >= unreadable_until_) {
     market_.cover_holdings(sim, false);
     unreadable_until_ = -1.0;
+    cover_began_ = -1.0;
   }
   if (hung_until_ >= 0 && now >= hung_until_) {
     sim.desktop().set_answering(true);
@@ -351,6 +364,7 @@ void Soak::world_faults(double now) {
       break;
     case K::ocr_failure:
       market_.cover_holdings(sim, true);
+      if (unreadable_until_ < 0) cover_began_ = now;
       unreadable_until_ = now + fault.lasts;
       break;
     case K::order_list_unreadable:
@@ -381,7 +395,7 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
       late_sends_.erase(late);
     }
     if (line.find("递交失败") != std::string::npos && failed_at_ < 0) failed_at_ = now;
-    count_failed_submission(line);
+    count_failed_submission(now, line);
     if (line.find("未成交的委托在委托列表中找不到,停止自动交易") != std::string::npos) {
       ++checks_.counts.unlisted_stops;
     }
@@ -394,8 +408,9 @@ void Soak::read_log(double now, const std::vector<std::string>& lines) {
 
 // A check's own line ends in "递交成功" or "递交失败" (the lines of the cancels that follow a
 // failure say more), and it is the check of the last order sent if none came since that send:
-// keys the client did not answer sent nothing to the broker.
-void Soak::count_failed_submission(const std::string& line) {
+// keys the client did not answer sent nothing to the broker. A failed check of an order the
+// broker took in time that some check could have proved is a finding.
+void Soak::count_failed_submission(double now, const std::string& line) {
   const bool failed = line.ends_with("递交失败");
   if (!failed && !line.ends_with("递交成功")) return;
   const bool of_last_send = send_unchecked_;
@@ -403,7 +418,63 @@ void Soak::count_failed_submission(const std::string& line) {
   if (!failed) return;
   ++checks_.counts.failed_submissions;
   if (!of_last_send || !last_sent_taken_in_time_) return;
-  ++(unanswered_since_send_ ? checks_.counts.failed_unanswered : checks_.counts.failed_taken);
+  auto& c = checks_.counts;
+  if (unanswered_since_send_) {
+    ++c.failed_unanswered;
+    return;
+  }
+  if (const auto why = unprovable(line)) {
+    ++(why->covered ? c.failed_covered : c.failed_other_order);
+    trace_.line(now,
+                std::string("failed check of an order taken in time, unprovable: ") + why->text);
+    return;
+  }
+  checks_.taken_judged_failed(now, last_sent_at_, line);
+}
+
+// A sell's check reads the sellable shares of the holdings: covered, they read as nothing. A
+// buy's reads the frozen funds against the figure before its keys: when another order moved
+// them meanwhile, the rise is that order's as much as this one's. A buy filled in part before
+// the reading is told by the total besides, which covered holdings keep unread, and which
+// another buy standing beside it could have moved as well.
+std::optional<Soak::Unprovable> Soak::unprovable(const std::string& line) const {
+  const bool covered = cover_began_ >= 0;
+  if (!last_sent_buy_) {
+    // From the first reading that could see the order taken to the last, which read nothing.
+    const double from = std::max(last_accepted_at_, last_sent_at_ + kEntryPause);
+    if (covered && cover_began_ <= from + kLookSlack &&
+        line.find("后可用读不出") != std::string::npos) {
+      return Unprovable{true, "the holdings figures were covered"};
+    }
+    return std::nullopt;
+  }
+  const std::string head = "前冻结";
+  const auto at = line.find(head);
+  const auto end = line.find(',', at);
+  if (at == std::string::npos || end == std::string::npos) return std::nullopt;
+  const auto before = base::read_float(line.substr(at + head.size(), end - at - head.size()));
+  if (!before) return std::nullopt;
+  auto& account = market_.account(*sim_);
+  const auto sent = account.sent();
+  if (last_sent_ < 1 || last_sent_ > sent.size()) return std::nullopt;
+  const auto& order = sent[last_sent_ - 1].order;
+  if (frozen_.moved_by_another(*before, last_sent_at_, order.id)) {
+    return Unprovable{false,
+                      "another order moved the frozen funds after the figure before its keys"};
+  }
+  long long part = 0;
+  for (const auto& fill : account.fills()) {
+    if (order.id != 0 && fill.order == order.id) part += fill.quantity;
+  }
+  if (part <= 0 || part >= order.quantity) return std::nullopt;
+  if (std::llround(*before * 100.0) != 0) {
+    return Unprovable{false, "a part filled before the reading, beside another buy standing"};
+  }
+  if (covered) {
+    return Unprovable{true,
+                      "a part filled before the reading while the holdings figures were covered"};
+  }
+  return std::nullopt;
 }
 
 // The order list cover the last order drew falls due at a place where a cancel sweep reads the
@@ -531,8 +602,14 @@ int Soak::report(double real_seconds, bool finished) {
   out << "parts filled then cancelled, counted into the net position " << c.parts_counted << "\n";
   out << "automatic trading started again after it stopped " << restarts_ << " times\n";
   out << "submissions failed " << c.failed_submissions << ", of them taken by the broker in time "
-      << c.failed_taken << " (and " << c.failed_unanswered
-      << " taken while the client did not answer, whose figures no check can read)\n";
+      << c.failed_taken << (c.failed_taken > 0 ? " (the run fails)" : "") << "; besides, taken "
+      << "where no check can prove them: " << c.failed_unanswered
+      << " while the client did not answer, " << c.failed_covered
+      << " while the holdings figures were covered (a sell's sellable shares, the total of a buy "
+         "filled in part), "
+      << c.failed_other_order
+      << " buys whose frozen funds another order moved after the figure before the keys, or "
+         "filled in part beside another buy\n";
   out << "自动交易 clicked while the order list still misread " << misread_starts_
       << " times (each start refused, the order kept pending)\n";
   out << "撤本代码 clicked after starts refused while the order list read right "
@@ -555,7 +632,8 @@ int Soak::report(double real_seconds, bool finished) {
   if (options_.cash) out << " --cash " << base::num_text(*options_.cash);
   out << "\n";
   const bool clean = c.duplicates == 0 && c.untracked == 0 && c.booking_drift == 0 &&
-                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0;
+                     c.stale_trading == 0 && c.stalls == 0 && c.untracked_late == 0 &&
+                     c.failed_taken == 0;
   if (!clean) return 1;
   return finished ? 0 : 3;
 }

@@ -11,6 +11,7 @@
 #include "checks.h"
 #include "control/myform.h"
 #include "faults.h"
+#include "frozen_watch.h"
 #include "manual_user.h"
 #include "market.h"
 #include "platform/sim/sim_platform.h"
@@ -53,7 +54,15 @@ class Soak {
   std::string stall_cause() const;
   void world_faults(double now);
   void read_log(double now, const std::vector<std::string>& lines);
-  void count_failed_submission(const std::string& line);
+  void count_failed_submission(double now, const std::string& line);
+  // Why no check could prove the last order sent, which the broker took in time, when that is
+  // so, and whether a window over the holdings figures was the cause: nothing when its check
+  // should have.
+  struct Unprovable {
+    bool covered = false;
+    const char* text = "";
+  };
+  std::optional<Unprovable> unprovable(const std::string& line) const;
   void order_list_faults(double now, const Look& seen);
   void cover_order_list(double now, double lasts, ListCover::Reads reads);
   bool outside_trade(platform::sim::Side side);
@@ -80,10 +89,16 @@ class Soak {
   std::uint64_t plan_tag_ = 0;  // of the plan in force
   std::size_t sent_seen_ = 0;
   // The last order sent awaits the line of its check; the broker took it in time for that
-  // check; the client stopped answering at or after that send.
+  // check; the client stopped answering at or after that send. Its place in `sent()`, when it
+  // went and its plan let the broker take it, and which way.
   bool send_unchecked_ = false;
   bool last_sent_taken_in_time_ = false;
   bool unanswered_since_send_ = false;
+  std::size_t last_sent_ = 0;
+  double last_sent_at_ = 0.0;
+  double last_accepted_at_ = 0.0;
+  bool last_sent_buy_ = false;
+  FrozenWatch frozen_;
   // Sends the broker takes only after their submission check gave up (by their place in
   // `sent()`, from 1), each with whether a check may yet have seen it taken in time: one such
   // that the check proved after all is dropped.
@@ -92,6 +107,7 @@ class Soak {
   double next_world_at_ = 0.0;
   double quote_error_until_ = -1.0;
   double unreadable_until_ = -1.0;
+  double cover_began_ = -1.0;  // of the holdings figures, while they are covered
   double hung_until_ = -1.0;
   // The order list cover the last order sent drew, until it falls due; when its failure line
   // came (a sweep after the failed check).
