@@ -16,29 +16,16 @@ folder="$(cd "$1" && pwd)"
 tools="$(cd "$2" && pwd)"
 work="$(cd "$3" && pwd)"
 reference="$(cd "$(dirname "$0")/.." && pwd)/tests/wine/reference"
-# Wine hands the probe its arguments converted from this locale.
-export LC_ALL=C.UTF-8
+# shellcheck source=scripts/window-probe.sh
+source "$(dirname "$0")/window-probe.sh"
 # The demo's title, as app/demo_main.cpp gives it.
 demo_title="zolvane 演示: 模拟的客户端、行情与券商, 不做真实交易"
 
-probe() {
-  wine "$tools/zolvane-window-probe.exe" "$@"
-}
-# A file of this machine as a Windows program under Wine names it: on drive Z:.
-windows_path() {
-  echo "Z:$1"
-}
 # The window the checks work on: its title, the my.ui it is built from, and where the output of
 # its program goes.
 title=zolvane
 ui_file="$folder/my.ui"
 output="$work/zolvane.out"
-# The probe finds a widget by the place my.ui gives it in the window titled $title.
-on_window() {
-  local command="$1"
-  shift
-  probe "$command" "$(windows_path "$ui_file")" "$title" "$@"
-}
 fail() {
   echo "check-windows-program: $*" >&2
   echo "--- the log:" >&2

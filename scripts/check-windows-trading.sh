@@ -17,22 +17,10 @@ set -euo pipefail
 folder="$(cd "$1" && pwd)"
 tools="$(cd "$2" && pwd)"
 work="$(cd "$3" && pwd)"
-# Wine hands the probe its arguments converted from this locale.
-export LC_ALL=C.UTF-8
-
-probe() {
-  wine "$tools/zolvane-window-probe.exe" "$@"
-}
-windows_path() {
-  echo "Z:$1"
-}
+# shellcheck source=scripts/window-probe.sh
+source "$(dirname "$0")/window-probe.sh"
 title=zolvane
 ui_file="$folder/my.ui"
-on_window() {
-  local command="$1"
-  shift
-  probe "$command" "$(windows_path "$ui_file")" "$title" "$@"
-}
 market=""
 fail() {
   echo "check-windows-trading: $market: $*" >&2

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "account/chicang_zhongjie.h"
-#include "account/huasheng_columns.h"
+#include "account/query_zhongjie.h"
 #include "base/number_text.h"
 #include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
@@ -247,9 +247,7 @@ std::optional<long long> part_filled_first(form::Form& form, double before, doub
                                            long long qian_zonggu) {
   const long long rise = cents(after - before);
   if (cents(before) != 0 || rise <= 0 || rise >= cents(amount)) return std::nullopt;
-  const auto columns = account::huasheng_columns(form.quanshang.get());
-  if (!columns) return std::nullopt;
-  const auto total = account::chicang_zhongjie().chicang_zonggu_huasheng(form, columns->total);
+  const auto total = account::query_zhongjie().query_dicang(form, form.quanshang.get());
   if (!total) return std::nullopt;
   const long long part = *total - qian_zonggu;
   if (part <= 0 || part >= shuliang) return std::nullopt;
