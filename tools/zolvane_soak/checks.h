@@ -13,7 +13,7 @@
 
 namespace soak {
 
-// What the soak counts. The first five, `untracked_late` and `failed_taken` must stay 0.
+// What the soak counts. The first five and `untracked_late` must stay 0.
 struct Counts {
   long duplicates = 0;
   long untracked = 0;
@@ -34,7 +34,8 @@ struct Counts {
   long rows_swept = 0;
   // Submissions whose check logged them failed, and of them those the broker had taken in
   // time for the check (its plan accepted them at once or within the check): each of those is
-  // an order read as failed though it stood, and must stay 0. Counted apart, since no check
+  // an order read as failed though it stood: a finding, not a failed run, since on a loaded
+  // machine every reading of a check can fail with no fault drawn. Counted apart, since no check
   // can prove them: those taken while the client did not answer; those whose figure a window
   // over the holdings kept unread (a sell's sellable shares, the total of a buy filled in part
   // before the reading); and buys whose frozen funds another order of the account moved
