@@ -30,5 +30,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 find_program(ZOLVANE_WINE NAMES wine wine64)
 if(ZOLVANE_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZOLVANE_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-test.sh
+    ${ZOLVANE_WINE})
 endif()

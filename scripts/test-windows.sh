@@ -50,6 +50,13 @@ Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp 3>"$run_dir/display" 2>/d
 xvfb=$!
 finish() {
   wineserver -k 2>/dev/null || true
+  # A process Wine left stuck in its start-up is no longer the server's: it ends with the run.
+  local pid
+  for pid in $(pgrep -f '\.exe'); do
+    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+  done
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   rm -rf "$run_dir"

@@ -270,14 +270,22 @@ TEST(ProcessRunner, GivesOutputExitCodeAndEnvironment) {
   EXPECT_EQ(platform::run_child(missing).outcome, platform::ChildRun::Outcome::not_started);
 }
 
-// A grandchild that keeps the output pipe open must not hold the runner past its time limit: the
-// runner ends well before the grandchild's 20 s, however loaded the machine.
+// A grandchild that keeps the output pipe open must not hold the runner past its time limit,
+// whether the child still runs at the limit or ended in time: the runner ends well before the
+// grandchild's 20 s, however loaded the machine, and reports the run as timed out.
 TEST(ProcessRunner, TheTimeLimitHoldsWhenAGrandchildKeepsTheOutputOpen) {
-  const auto start = std::chrono::steady_clock::now();
-  const auto run = run_helper({"hang"}, std::chrono::milliseconds(500));
-  const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(run.outcome, platform::ChildRun::Outcome::timed_out);
-  EXPECT_LT(took, std::chrono::seconds(15));
+  const struct {
+    const char* mode;
+    std::chrono::milliseconds limit;
+  } cases[] = {{"hang", std::chrono::milliseconds(500)}, {"leave", std::chrono::seconds(2)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const auto start = std::chrono::steady_clock::now();
+    const auto run = run_helper({c.mode}, c.limit);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.outcome, platform::ChildRun::Outcome::timed_out);
+    EXPECT_LT(took, std::chrono::seconds(15));
+  }
 }
 
 TEST(QuoteFeed, ReadsTheSimulatedQuoteServer) {

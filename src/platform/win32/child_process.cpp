@@ -131,10 +131,23 @@ ChildRun run_child(const ChildCommand& command) {
   for (const auto& arg : command.argv) append_quoted(line, wide(arg));
   std::wstring env = environment_block(command);
   const std::wstring dir = command.working_dir.wstring();
+  // The child starts suspended and runs only inside the job, so that whatever it starts is in
+  // the job too: a kill at the time limit reaches all of it, as a process group does on POSIX.
+  // A grandchild its parent was killed in the middle of starting stays suspended for good, and
+  // under Wine it holds on to the output the test runner reads.
+  OwnedHandle job(CreateJobObjectW(nullptr, nullptr));
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!job.h ||
+      !SetInformationJobObject(job.h, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+    run.error = "no job for the child: " + last_error_text();
+    return run;
+  }
   PROCESS_INFORMATION info{};
   const BOOL started =
       CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
-                     CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | EXTENDED_STARTUPINFO_PRESENT,
+                     CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | EXTENDED_STARTUPINFO_PRESENT |
+                         CREATE_SUSPENDED,
                      env.data(), dir.empty() ? nullptr : dir.c_str(), &startup.StartupInfo, &info);
   DeleteProcThreadAttributeList(attrs);
   out_write.reset();
@@ -144,10 +157,18 @@ ChildRun run_child(const ChildCommand& command) {
   }
   OwnedHandle process(info.hProcess);
   OwnedHandle thread(info.hThread);
+  // Where jobs do not nest (before Windows 8, inside another job), only the child is reached.
+  AssignProcessToJobObject(job.h, process.h);
+  if (ResumeThread(thread.h) == DWORD(-1)) {
+    run.error = command.argv[0] + ": " + last_error_text();
+    TerminateProcess(process.h, 1);
+    return run;
+  }
 
   std::string output;
   std::atomic<bool> stopped = false;
   std::atomic<bool> read_all = false;
+  OwnedHandle output_ended(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   std::thread reader([&] {
     char buffer[4096];
     DWORD n = 0;
@@ -155,15 +176,24 @@ ChildRun run_child(const ChildCommand& command) {
       output.append(buffer, n);
     }
     read_all = true;
+    SetEvent(output_ended.h);
   });
-  const DWORD limit = static_cast<DWORD>(command.timeout.count());
-  const bool in_time = WaitForSingleObject(process.h, limit) == WAIT_OBJECT_0;
+  // In time when the child has ended and its output too before the limit: what it started may
+  // hold the output open after it, as on POSIX.
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(command.timeout.count());
+  const auto before_deadline = [&](HANDLE awaited) {
+    const ULONGLONG now = GetTickCount64();
+    const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+    return WaitForSingleObject(awaited, left) == WAIT_OBJECT_0;
+  };
+  const bool in_time = before_deadline(process.h) && before_deadline(output_ended.h);
   if (!in_time) {
+    TerminateJobObject(job.h, 1);
     TerminateProcess(process.h, 1);
     WaitForSingleObject(process.h, INFINITE);
-    // A grandchild may still hold the pipe's write end, so the read would not end with the
-    // child: it is cancelled on the pipe's handle, again until the reader has seen it (the
-    // first cancel may come before the reader is inside ReadFile).
+    // What the child started may still hold the pipe's write end for a moment, so the read
+    // would not end with the child: it is cancelled on the pipe's handle, again until the
+    // reader has seen it (the first cancel may come before the reader is inside ReadFile).
     stopped = true;
     while (!read_all) {
       CancelIoEx(out_read.h, nullptr);

@@ -5,6 +5,7 @@
 //   stderr TEXT   writes TEXT to standard error only
 //   hang          starts itself as "sleep 20" with the same standard output, then sleeps 30 s:
 //                 the grandchild holds the output pipe open after the child is killed
+//   leave         starts itself as "sleep 20" with the same standard output and ends at once
 //   sleep S       sleeps S seconds
 #ifdef _WIN32
 #include <windows.h>
@@ -71,8 +72,11 @@ void start_sleeping_grandchild(const char* self) {
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION info{};
-  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                     &info)) {
+  // This child runs with no console, as the runner starts it: a grandchild started without
+  // CREATE_NO_WINDOW would be given a console of its own, and under Wine the start of that
+  // console's host can hang for good, the grandchild with it, holding the test's own output.
+  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                     nullptr, &startup, &info)) {
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
   }
@@ -103,6 +107,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     start_sleeping_grandchild(argv[0]);
     sleep_seconds(30);
+  } else if (mode == "leave") {
+    std::fflush(stdout);
+    start_sleeping_grandchild(argv[0]);
   } else if (mode == "sleep") {
     sleep_seconds(std::atoi(arg));
   } else {
