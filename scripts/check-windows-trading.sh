@@ -4,19 +4,20 @@
 # the Win32 layer against a broker-shaped client of real windows (TOOLS/zolvane-test-client.exe,
 # the simulated client's logic behind them, and the quote server of its market), for A股 and
 # then for 港股: 查仓位 finds every control (no "没有找到" line); 校验数据 reads the shares held;
-# 自动交易 over a price path that crosses a buy level and then a sell level enters both orders
-# and books each fill once (基价, 净仓, and the account agreeing), proved (递交成功) or found
-# filled after it was judged failed; an order the broker takes only after the time the program
-# gives its proof, as a loaded machine may show it, is judged failed (递交失败) and cancelled,
-# nothing of it booked, and the road goes on with another: an order the broker leaves unfilled,
-# proved, is cancelled at its timeout by a click on its row (wherever a step needs an order
-# proved, one judged failed is checked so and followed by another, a few at most); 撤本代码
-# cancels an order of the code; with the order list covered, the order stays tracked and
-# 自动交易 stops on it; a client that hangs inside an order's paste gets the order given up,
-# shown as failed, and nothing of it left standing once the client answers; for 港股, a
-# foreground taken after a paste stops the keys; and closing the window ends the program with
-# status 0, the data files as they were. TOOLS holds the probe and the client of the cross
-# build; WORK is a scratch folder. Every wait is for an event, each with a limit.
+# 自动交易 over a price path that crosses a buy level and then a sell level enters both orders and
+# books each fill once (基价, 净仓, and the account agreeing), proved (递交成功) or found filled after it
+# was judged failed; an order the broker takes only after the time the program gives its proof, as
+# a loaded machine may show it (the first buy of each market, and its first buy left unfilled), is
+# judged failed (递交失败), its fill found and booked once, or it is cancelled, nothing of it booked,
+# and the road goes on with another: an order the broker leaves unfilled, proved, is cancelled at
+# its timeout by a click on its row (wherever a step needs an order proved, one judged failed is
+# checked so and followed by another, a few at most); 撤本代码 cancels an order of the code; with the
+# order list covered, the order stays tracked and 自动交易 stops on it; a client that hangs inside an
+# order's paste gets the order given up, shown as failed, and nothing of it left standing once the
+# client answers; for 港股, a foreground taken after a paste stops the keys; and closing the window
+# ends the program with status 0, the data files as they were. TOOLS holds the probe and the
+# client of the cross build; WORK is a scratch folder. Every wait is for an event, each with a
+# limit.
 set -euo pipefail
 folder="$(cd "$1" && pwd)"
 tools="$(cd "$2" && pwd)"
@@ -136,8 +137,13 @@ stop_trading() {
   trading_stops_within 60 || fail "自动交易 did not stop: its button does not say 自动交易 again"
 }
 # The log, read into $log, and tests of it: a line of it holds TEXT, or none does.
+# On a loaded machine its copy may reach the clipboard only after the probe stopped looking: it
+# is copied again until it does, for at most 30 s.
 read_log() {
-  log="$(on_window text messbox)" || fail "cannot read the log"
+  local deadline=$((SECONDS + 30))
+  until log="$(on_window text messbox)"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "cannot read the log"
+  done
   # The clipboard's text ends its lines with CR LF.
   log="$(tr -d '\r' <<<"$log")"
 }
@@ -158,11 +164,11 @@ log_lacks() {
 }
 # Reads the log into $log until a line of it matches the extended PATTERN, for at most SECONDS.
 log_until() {
-  local pattern="$1" until=$((SECONDS + $2))
+  local pattern="$1" deadline=$((SECONDS + $2))
   for (( ; ; )); do
     read_log
     grep -qE -- "$pattern" <<<"$log" && return 0
-    [ "$SECONDS" -lt "$until" ] || return 1
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.5
   done
 }
@@ -254,7 +260,12 @@ road() {
     fail "cannot take the 自动交易 button"
   # One price a path: the HK/US client shows the market's price, which no quote moves on.
   ask "path $code $down"
+  # The buy the broker takes only after the time the program gives its proof, as a loaded
+  # machine may show it: judged failed, its fill is found by the sweep after it and booked.
+  ask "accept after 5"
   on_window click autotrade_btn || fail "cannot click 自动交易"
+  account_matches "^\(order\|fill\) $code B " 60 || fail "no buy reached the account"
+  ask "accept after 0"
   # Each order's keys are typed once the broker takes it; its fill and booking follow.
   account_matches "^fill $code B " 180 || fail "the buy did not fill"
   account_holds "$9" 30 || fail "the account does not show the buy"
@@ -286,6 +297,7 @@ road() {
       # price. Read before 自动交易 starts again, which clears the log.
       local bought sold
       bought="$(booked_once "$buy" B)" || fail "the buy was not booked once: $log"
+      step "the buy booked: $(sed -n "${bought}p" <<<"$log")"
       sold="$(booked_once "$sell" S)" || fail "the sell was not booked once: $log"
       [ "$bought" -lt "$sold" ] || fail "the sell was booked before the buy: $log"
       on_window wait-text duokongnum_txt 0 5 || fail "净仓 is not 0 after the sell"
@@ -337,8 +349,8 @@ road() {
           fail "自动交易 did not start again with the buy pending"
         ask "cover on"
         stopped=""
-        local until=$((SECONDS + 150))
-        while [ "$SECONDS" -lt "$until" ]; do
+        local deadline=$((SECONDS + 150))
+        while [ "$SECONDS" -lt "$deadline" ]; do
           trading_stops_within 1 >/dev/null && { stopped=1; break; }
           ask account
           grep -q "^order " <<<"$answer" || break
