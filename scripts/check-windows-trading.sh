@@ -4,15 +4,20 @@
 # the Win32 layer against a broker-shaped client of real windows (TOOLS/zolvane-test-client.exe,
 # the simulated client's logic behind them, and the quote server of its market), for A股 and
 # then for 港股: 查仓位 finds every control (no "没有找到" line); 校验数据 reads the shares held;
-# 自动交易 over a price path that crosses a buy level and then a sell level enters both orders,
-# proves them (递交成功), and books their fills (基价, 净仓, and the account agreeing); an order
-# the broker leaves unfilled is cancelled at its timeout by a click on its row; 撤本代码 cancels
-# an order of the code; with the order list covered, the order stays tracked and 自动交易 stops
-# on it; a client that hangs inside an order's paste gets the order given up, shown as failed,
-# and nothing of it left standing once the client answers; for 港股, a foreground taken after a
-# paste stops the keys; and closing the window ends the program with status 0, the data files
-# as they were. TOOLS holds the probe and the client of the cross build; WORK is a scratch
-# folder. Every wait is for an event, each with a limit.
+# 自动交易 over a price path that crosses a buy level and then a sell level enters both orders and
+# books each fill once (基价, 净仓, and the account agreeing), proved (递交成功) or found filled after it
+# was judged failed; an order the broker takes only after the time the program gives its proof, as
+# a loaded machine may show it (the first buy of each market, and its first buy left unfilled), is
+# judged failed (递交失败), its fill found and booked once, or it is cancelled, nothing of it booked,
+# and the road goes on with another: an order the broker leaves unfilled, proved, is cancelled at
+# its timeout by a click on its row (wherever a step needs an order proved, one judged failed is
+# checked so and followed by another, a few at most); 撤本代码 cancels an order of the code; with the
+# order list covered, the order stays tracked and 自动交易 stops on it; a client that hangs inside an
+# order's paste gets the order given up, shown as failed, and nothing of it left standing once the
+# client answers; for 港股, a foreground taken after a paste stops the keys; and closing the window
+# ends the program with status 0, the data files as they were. TOOLS holds the probe and the
+# client of the cross build; WORK is a scratch folder. Every wait is for an event, each with a
+# limit.
 set -euo pipefail
 folder="$(cd "$1" && pwd)"
 tools="$(cd "$2" && pwd)"
@@ -132,8 +137,13 @@ stop_trading() {
   trading_stops_within 60 || fail "自动交易 did not stop: its button does not say 自动交易 again"
 }
 # The log, read into $log, and tests of it: a line of it holds TEXT, or none does.
+# On a loaded machine its copy may reach the clipboard only after the probe stopped looking: it
+# is copied again until it does, for at most 30 s.
 read_log() {
-  log="$(on_window text messbox)" || fail "cannot read the log"
+  local deadline=$((SECONDS + 30))
+  until log="$(on_window text messbox)"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "cannot read the log"
+  done
   # The clipboard's text ends its lines with CR LF.
   log="$(tr -d '\r' <<<"$log")"
 }
@@ -141,16 +151,64 @@ log_has() {
   grep -qF -- "$1" <<<"$log" || fail "$2: the log has no \"$1\": $log"
 }
 # The number of the first line of the log that books a fill of SIDE at PRICE, and fails unless
-# exactly one does: its text is 全部成交, or says how the fill was found ("递交失败后已经全部成交":
-# an order the program could not prove in time and found filled before its cancel).
+# exactly one does: its text is 全部成交, or says how the fill of an order the program could not
+# prove in time was found: by the sweep after it ("递交失败后已经全部成交") or by its own cancel
+# ("...递交失败,撤单,但是来不及撤单就已经成交").
 booked_once() {
-  local pattern="价格 ${1//./\\.} 方向 $2  ([^ ]*已经)?全部成交\$"
+  local pattern="价格 ${1//./\\.} 方向 $2  (([^ ]*已经)?全部成交|[^ ]*已经成交)\$"
   [ "$(grep -cE -- "$pattern" <<<"$log")" = 1 ] || return 1
   grep -nE -- "$pattern" <<<"$log" | cut -d: -f1
 }
 log_lacks() {
   ! grep -qF -- "$1" <<<"$log" || fail "$2: the log has \"$1\": $log"
 }
+# Reads the log into $log until a line of it matches the extended PATTERN, for at most SECONDS.
+log_until() {
+  local pattern="$1" deadline=$((SECONDS + $2))
+  for (( ; ; )); do
+    read_log
+    grep -qE -- "$pattern" <<<"$log" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
+}
+# The proof of the last order entered since 自动交易 started (its start clears the log), in
+# $proof: the line that follows its keys, before any cancel of it, and ends in 递交成功 or
+# 递交失败. Read once 自动交易 is off.
+read_proof() {
+  log_until '递交(成功|失败)$' 30 || fail "no line gives the proof of the order entered: $log"
+  proof="$(grep -E '递交(成功|失败)$' <<<"$log" | tail -n 1)"
+}
+# A loaded machine may show an order to the program only after the time it gives the order's
+# proof: the program judges it failed and cancels it, by its own cancel or by the sweep that
+# finds it listed late. What the trader sees then: no 递交成功 for it, its cancel, and the
+# account (its cash line $1, holding line $2 and fills, $3 of them), 净仓 and 基价 ($4) as they
+# were. A step that needs an order proved enters another.
+failed_order_settled() {
+  local cash="$1" held="$2" fills="$3" base="$4"
+  step "the order was judged failed ($proof): it is cancelled, nothing of it booked"
+  case "$proof" in
+    *递交失败) ;;
+    *) fail "the order was not judged failed: $proof" ;;
+  esac
+  log_until '递交失败,撤单|撤销未跟踪的委托' 60 || fail "the failed order's cancel was not logged: $log"
+  ask account
+  if grep -q "^order " <<<"$answer"; then
+    # Listed too late for its own cancel, it is swept once 自动交易 runs: its start sweeps the
+    # code's orders, at a price that enters nothing new.
+    on_window click autotrade_btn || fail "cannot click 自动交易"
+    account_lacks "^order " 60 || fail "the order judged failed stands"
+    stop_trading
+  fi
+  account_holds "$cash" 5 || fail "the account moved on the order judged failed"
+  account_holds "$held" 5 || fail "the holding moved on the order judged failed"
+  [ "$(grep -c "^fill " <<<"$answer")" = "$fills" ] || fail "the order judged failed filled: $answer"
+  on_window wait-text duokongnum_txt 0 5 || fail "净仓 moved on the order judged failed"
+  on_window wait-text jijia_txt "$base" 5 || fail "基价 moved on the order judged failed"
+}
+# How many times a step enters an order to have one proved.
+tries=4
+
 # Waits until the client's output has a line LINE after its first FROM lines.
 client_says() {
   local line="$1" from="$2" seconds="$3"
@@ -202,7 +260,12 @@ road() {
     fail "cannot take the 自动交易 button"
   # One price a path: the HK/US client shows the market's price, which no quote moves on.
   ask "path $code $down"
+  # The buy the broker takes only after the time the program gives its proof, as a loaded
+  # machine may show it: judged failed, its fill is found by the sweep after it and booked.
+  ask "accept after 5"
   on_window click autotrade_btn || fail "cannot click 自动交易"
+  account_matches "^\(order\|fill\) $code B " 60 || fail "no buy reached the account"
+  ask "accept after 0"
   # Each order's keys are typed once the broker takes it; its fill and booking follow.
   account_matches "^fill $code B " 180 || fail "the buy did not fill"
   account_holds "$9" 30 || fail "the account does not show the buy"
@@ -212,27 +275,48 @@ road() {
   account_holds "$cash_sold" 30 || fail "the account does not show the sell"
   account_holds "$held_sold" 30 || fail "the account does not hold the shares left"
   ask "fills never"
+  # The first buy the broker takes only after the time the program gives its proof, as a loaded
+  # machine may show it: the program judges it failed, and the road goes on with another.
+  ask "accept after 5"
   ask "path $code $low"
-  # The program holds one order at a time: a buy entered now follows the sell's booking.
-  account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
-  # The price leaves the buy level, so that no buy follows the one cancelled.
-  ask "path $code $between"
-  # At the shipped settings' timeout, a minute.
-  account_lacks "^order " 150 || fail "the unfilled buy was not cancelled"
+  local try rows
+  for ((try = 1; ; try++)); do
+    # The program holds one order at a time: a buy entered now follows the sell's booking.
+    account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
+    ask "accept after 0"
+    ask account
+    rows="$(sed -n 's/^row-cancels //p' <<<"$answer")"
+    # The price leaves the buy level, so that no buy follows the one cancelled.
+    ask "path $code $between"
+    # At the shipped settings' timeout, a minute.
+    account_lacks "^order " 150 || fail "the unfilled buy was not cancelled"
+    stop_trading
+    read_proof
+    if [ "$try" = 1 ]; then
+      # Each fill booked once, the buy's first: 净仓 went to 100 and back to 0, 基价 to each
+      # price. Read before 自动交易 starts again, which clears the log.
+      local bought sold
+      bought="$(booked_once "$buy" B)" || fail "the buy was not booked once: $log"
+      step "the buy booked: $(sed -n "${bought}p" <<<"$log")"
+      sold="$(booked_once "$sell" S)" || fail "the sell was not booked once: $log"
+      [ "$bought" -lt "$sold" ] || fail "the sell was booked before the buy: $log"
+      on_window wait-text duokongnum_txt 0 5 || fail "净仓 is not 0 after the sell"
+      on_window wait-text jijia_txt "$sell" 5 || fail "基价 is not the sell's price"
+    fi
+    case "$proof" in
+      *递交成功) break ;;
+    esac
+    failed_order_settled "$cash_sold" "$held_sold" 2 "$sell"
+    [ "$try" -lt "$tries" ] || fail "no buy was proved in $tries tries"
+    step "another buy left unfilled, to be cancelled at its timeout"
+    on_window click autotrade_btn || fail "cannot click 自动交易"
+    ask "path $code $low"
+  done
   ask account
-  grep -qx "row-cancels [1-9][0-9]*" <<<"$answer" || fail "no click on an order's row cancelled it"
-  stop_trading
+  [ "$(sed -n 's/^row-cancels //p' <<<"$answer")" -gt "$rows" ] ||
+    fail "no click on the order's row cancelled it"
   # The cancel's line follows its click, once it has read the total again.
   on_window wait-text messbox "未成交撤单" 30 || fail "the buy's timeout cancel was not logged"
-  read_log
-  log_has "递交成功" "no order was proved"
-  # Each fill booked once, the buy's first: 净仓 went to 100 and back to 0, 基价 to each price.
-  local bought sold
-  bought="$(booked_once "$buy" B)" || fail "the buy was not booked once: $log"
-  sold="$(booked_once "$sell" S)" || fail "the sell was not booked once: $log"
-  [ "$bought" -lt "$sold" ] || fail "the sell was booked before the buy: $log"
-  on_window wait-text duokongnum_txt 0 5 || fail "净仓 is not 0 after the sell"
-  on_window wait-text jijia_txt "$sell" 5 || fail "基价 is not the sell's price"
 
   step "撤本代码"
   ask "place $code B $low 100"
@@ -241,14 +325,50 @@ road() {
   account_lacks "^order " 60 || fail "撤本代码 left the code's order standing"
 
   step "the order list covered by another window: no second order beside the one it cannot cancel"
-  on_window click autotrade_btn || fail "cannot click 自动交易"
-  ask "path $code $low"
-  account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
-  ask "cover on"
-  ask "path $code $between"
-  # Its timeout cancel reads the cover's pixels, not the order's row: the buy stays tracked, and
-  # 自动交易 stops on an order it cannot find in the list.
-  trading_stops_within 150 || fail "自动交易 did not stop on the order the covered list hides"
+  local stopped
+  for ((try = 1; ; try++)); do
+    on_window click autotrade_btn || fail "cannot click 自动交易"
+    ask "path $code $low"
+    account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
+    ask "path $code $between"
+    # The button as it shows while 自动交易 runs, to see it run again.
+    on_window shot autotrade_btn "$(windows_path "$work/autotrade-on.bmp")" ||
+      fail "cannot take the 自动交易 button"
+    # Its proof, read with 自动交易 off: a buy proved stays pending, to be cancelled at its
+    # timeout, a minute after its keys.
+    stop_trading
+    read_proof
+    case "$proof" in
+      *递交成功)
+        # 自动交易 again with the buy pending, and the list covered before its timeout: the
+        # cancel reads the cover's pixels, not the order's row, the buy stays tracked, and
+        # 自动交易 stops on an order it cannot find in the list.
+        on_window click autotrade_btn || fail "cannot click 自动交易"
+        on_window look autotrade_btn "$(windows_path "$work/autotrade-on.bmp")" \
+          "$(windows_path "$work/autotrade-seen.bmp")" 60 >/dev/null ||
+          fail "自动交易 did not start again with the buy pending"
+        ask "cover on"
+        stopped=""
+        local deadline=$((SECONDS + 150))
+        while [ "$SECONDS" -lt "$deadline" ]; do
+          trading_stops_within 1 >/dev/null && { stopped=1; break; }
+          ask account
+          grep -q "^order " <<<"$answer" || break
+        done
+        [ -n "$stopped" ] && break
+        ask account
+        ! grep -q "^order " <<<"$answer" ||
+          fail "自动交易 did not stop on the order the covered list hides"
+        # Its timeout came before the cover did, on a loaded machine: cancelled by its row.
+        ask "cover off"
+        stop_trading
+        log_until "未成交撤单" 30 || fail "the buy was cancelled before its timeout: $log"
+        ;;
+      *) failed_order_settled "$cash_sold" "$held_sold" 2 "$sell" ;;
+    esac
+    [ "$try" -lt "$tries" ] || fail "no buy was covered while pending in $tries tries"
+    step "another buy, for the list covered"
+  done
   ask account
   [ "$(grep -c "^order " <<<"$answer")" = 1 ] || fail "not one order stands: $answer"
   # The watcher, still after the order, clicks only rows it finds: no key, no clipboard. The

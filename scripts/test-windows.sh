@@ -74,10 +74,9 @@ wineboot -i >/dev/null 2>&1
 # The program first, alone on the desktop: the probe clicks with the mouse.
 bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"
 # Then the whole trading road through the Win32 layer, against broker-shaped clients, when
-# asked for: on a loaded machine the HK/US client may show a buy's frozen funds only after the
-# second the program gives its proof, and the program then cancels the buy as failed (its sweep
-# finds it once listed) where the road waits for that buy's timeout cancel, so the check does
-# not yet hold in every run.
+# asked for: it holds on a loaded machine whichever way each order's proof goes, but once its
+# HK/US step where another window takes the foreground saw no paste reach the client, for a
+# reason not found yet, so it does not yet run in every run.
 if [ "${ZOLVANE_WINDOWS_TRADING:-0}" = 1 ]; then
   mkdir -p "$run_dir/trading"
   bash scripts/check-windows-trading.sh build-windows/zolvane-windows build-windows/bin \

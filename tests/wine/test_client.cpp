@@ -22,6 +22,8 @@
 //   path CODE PRICE...               the price takes these in turn, one a quote asked
 //   fills never | after SECONDS      orders accepted from now on never fill, or whole so long
 //                                    after their acceptance
+//   accept after SECONDS             orders sent from now on are taken so long after their send
+//                                    (0: at once), as a broker or a loaded machine may show them
 //   place CODE B|S PRICE QUANTITY    an order the broker takes, placed outside the program
 //   account                          "cash C frozen F", "holding CODE TOTAL SELLABLE",
 //                                    "order CODE B|S PRICE QUANTITY", "fill CODE B|S PRICE
@@ -512,6 +514,12 @@ bool command(Client& client, sim::SimPlatform& sim, sim::SimAccount& account,
     } else {
       return false;
     }
+    account.set_plan(plan);
+  } else if (word == "accept") {
+    double after = 0;
+    if (!(in >> word >> after) || word != "after" || after < 0) return false;
+    sim::BrokerPlan plan = account.plan();
+    plan.accept_after = after;
     account.set_plan(plan);
   } else if (word == "place") {
     std::string code, side;
