@@ -48,17 +48,25 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   // A buy the broker does not list in time: its check gives up, its cancels find no row.
   // `before_keys` runs once the client is up, before the buy is entered.
   void fail_a_buy(const std::function<void()>& before_keys = [] {}) {
+    fail_an_order(Side::buy, before_keys);
+  }
+  void fail_an_order(
+      Side side, const std::function<void()>& before_keys = [] {}) {
     const Client c = GetParam();
+    const bool buy = side == Side::buy;
+    const std::string direction = buy ? "B" : "S";
     if (a_shares()) {
       misread_by(start_a_shares());
       before_keys();
       vizezaz().set_plan({std::nullopt, {}, 0.0});
-      xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, "B");
+      if (buy) xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, direction);
+      if (!buy) xiadan_zhongjie().sell_vizezaz(form, c.code, c.price, c.quantity, direction);
     } else {
       misread_by(start_huasheng());
       before_keys();
       huasheng().set_plan({std::nullopt, {}, 0.0});
-      xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, "B");
+      if (buy) xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, direction);
+      if (!buy) xiadan_zhongjie().sell_huasheng(form, c.code, c.price, c.quantity, direction);
     }
     ASSERT_FALSE(form::Tick::zongorder.snapshot());
     ASSERT_TRUE(form::Tick::in_doubt.of(c.code));
@@ -74,9 +82,9 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
     };
   }
   // The broker lists the failed order now.
-  std::uint64_t list_late() {
+  std::uint64_t list_late(Side side = Side::buy) {
     const Client c = GetParam();
-    const auto id = account().place(c.code, Side::buy, c.price, c.quantity);
+    const auto id = account().place(c.code, side, c.price, c.quantity);
     EXPECT_TRUE(id);
     return id.value_or(0);
   }
@@ -92,11 +100,11 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   std::string line(const std::string& tail) const {
     return std::string("orders.sweep_doubt,窗口1 ") + GetParam().code + tail;
   }
-  // The failed buy, then its doubt's sweep 10 s later, which finds nothing: the code is then
-  // watched for the buy's late listing.
-  void fail_and_sweep_nothing() {
+  // The failed buy (or sell), then its doubt's sweep 10 s later, which finds nothing: the code
+  // is then watched for the order's late listing.
+  void fail_and_sweep_nothing(Side side = Side::buy) {
     const Client c = GetParam();
-    fail_a_buy();
+    fail_an_order(side);
     form.platform.clock().sleep(10.0);
     ASSERT_TRUE(sweep_doubt(form, c.code));
     ASSERT_FALSE(form::Tick::in_doubt.of(c.code));
@@ -421,6 +429,39 @@ TEST_P(LateListingWindow, AWitnessShowingNothingHeldEndsTheWatch) {
   EXPECT_FALSE(form::Tick::late_listings.of(c.code));
   EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
   EXPECT_TRUE(account().open_orders().empty());
+}
+
+// A failed sell stands behind rows misread at the last sweep: the shares it takes out of the
+// sellable ones keep the code in doubt until its row reads again and is cancelled.
+TEST_P(LateListingWindow, ASellBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
+  const Client c = GetParam();
+  fail_and_sweep_nothing(Side::sell);
+  run_out_the_watch();
+  list_late(Side::sell);
+  show_codes(other_code());
+  EXPECT_FALSE(sweep_late_listing(form, c.code));
+  EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
+  EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托,但持仓中不可卖的股数")));
+  EXPECT_EQ(account().open_orders().size(), 1u);
+
+  show_codes(std::nullopt);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+}
+
+// Nothing of the failed sell stands at the last sweep; the grid's buy of the code that filled
+// during the watch (an A-share bought today is not yet sellable) does not pass for it.
+TEST_P(LateListingWindow, ASellsWitnessShowingNothingHeldEndsTheWatch) {
+  const Client c = GetParam();
+  fail_and_sweep_nothing(Side::sell);
+  grid_buy_fills();
+  ASSERT_TRUE(sweep_doubt(form, c.code));
+  run_out_the_watch();
+  show_codes(other_code());
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
 }
 
 // A buy of another code that stood since before the failed one's keys holds funds of its own:
