@@ -348,6 +348,46 @@ INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongK
 class LateListingWindow : public DoubtSweep {
  protected:
   LateListingWindow() : DoubtSweep(100.0) {}
+
+  void misread_at_the_last_sweep_keeps_the_doubt(Side side, const std::string& witness) {
+    const Client c = GetParam();
+    fail_and_sweep_nothing(side);
+    run_out_the_watch();
+    list_late(side);
+    show_codes(other_code());
+    EXPECT_FALSE(sweep_late_listing(form, c.code));
+    EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
+    EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+    EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托,但" + witness)));
+    EXPECT_FALSE(sweep_doubt(form, c.code));
+    EXPECT_EQ(account().open_orders().size(), 1u);
+
+    show_codes(std::nullopt);
+    EXPECT_TRUE(sweep_doubt(form, c.code));
+    EXPECT_TRUE(account().open_orders().empty());
+    EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+    EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  }
+
+  void nothing_held_at_the_last_sweep_ends_the_watch(Side side) {
+    const Client c = GetParam();
+    fail_and_sweep_nothing(side);
+    grid_buy_fills();
+    ASSERT_TRUE(sweep_doubt(form, c.code));
+    misread_last_sweep_ends_the_watch();
+    EXPECT_TRUE(account().open_orders().empty());
+  }
+
+  // The watch runs out, and its last sweep reads rows of another code only: the watch ends and
+  // the code is clear.
+  void misread_last_sweep_ends_the_watch() {
+    const Client c = GetParam();
+    run_out_the_watch();
+    show_codes(other_code());
+    EXPECT_TRUE(sweep_late_listing(form, c.code));
+    EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+    EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  }
 };
 
 // The watch runs out two minutes after the failure: its last sweep is then due, whether or not
@@ -371,25 +411,13 @@ TEST_P(LateListingWindow, TheLastSweepFallsDueWhenTheWatchRunsOut) {
 // At the watch's last sweep the order list reads without a row of the code while its rows show
 // another code. The failed buy, listed just before, stands behind them: the funds it holds keep
 // the code in doubt, with one line, however often the list misreads; once its row reads again,
-// the doubt's sweep cancels it and the code is clear.
-TEST_P(LateListingWindow, AnOrderBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
-  const Client c = GetParam();
-  fail_and_sweep_nothing();
-  run_out_the_watch();
-  list_late();
-  show_codes(other_code());
-  EXPECT_FALSE(sweep_late_listing(form, c.code));
-  EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
-  EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托,但" + witness())));
-  EXPECT_FALSE(sweep_doubt(form, c.code));
-  EXPECT_EQ(account().open_orders().size(), 1u);
+// the doubt's sweep cancels it and the code is clear. A sell so by the sellable shares.
+TEST_P(LateListingWindow, ABuyBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
+  misread_at_the_last_sweep_keeps_the_doubt(Side::buy, witness());
+}
 
-  show_codes(std::nullopt);
-  EXPECT_TRUE(sweep_doubt(form, c.code));
-  EXPECT_TRUE(account().open_orders().empty());
-  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+TEST_P(LateListingWindow, ASellBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
+  misread_at_the_last_sweep_keeps_the_doubt(Side::sell, "持仓中不可卖的股数");
 }
 
 // The same misread list, and the funds cannot be read either: a reading that failed is never
@@ -415,53 +443,16 @@ TEST_P(LateListingWindow, AWitnessThatCannotBeReadKeepsTheCodeInDoubt) {
   EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
 }
 
-// The misread list at the last sweep while nothing of the failed buy stands: the funds agree,
-// and the watch ends as it always did. The grid's own buy of the code that filled during the
-// watch (it moved the A-share funds for good) does not pass for the failed buy.
-TEST_P(LateListingWindow, AWitnessShowingNothingHeldEndsTheWatch) {
-  const Client c = GetParam();
-  fail_and_sweep_nothing();
-  grid_buy_fills();
-  ASSERT_TRUE(sweep_doubt(form, c.code));
-  run_out_the_watch();
-  show_codes(other_code());
-  EXPECT_TRUE(sweep_late_listing(form, c.code));
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
-  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
-  EXPECT_TRUE(account().open_orders().empty());
+// The misread list at the last sweep while nothing of the failed order stands: the witness
+// agrees, and the watch ends as it always did. The grid's own buy of the code that filled
+// during the watch does not pass for the failed order (it moved the A-share funds for good, and
+// an A-share bought today is not yet sellable).
+TEST_P(LateListingWindow, ABuysWitnessShowingNothingHeldEndsTheWatch) {
+  nothing_held_at_the_last_sweep_ends_the_watch(Side::buy);
 }
 
-// A failed sell stands behind rows misread at the last sweep: the shares it takes out of the
-// sellable ones keep the code in doubt until its row reads again and is cancelled.
-TEST_P(LateListingWindow, ASellBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
-  const Client c = GetParam();
-  fail_and_sweep_nothing(Side::sell);
-  run_out_the_watch();
-  list_late(Side::sell);
-  show_codes(other_code());
-  EXPECT_FALSE(sweep_late_listing(form, c.code));
-  EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
-  EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托,但持仓中不可卖的股数")));
-  EXPECT_EQ(account().open_orders().size(), 1u);
-
-  show_codes(std::nullopt);
-  EXPECT_TRUE(sweep_doubt(form, c.code));
-  EXPECT_TRUE(account().open_orders().empty());
-  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
-}
-
-// Nothing of the failed sell stands at the last sweep; the grid's buy of the code that filled
-// during the watch (an A-share bought today is not yet sellable) does not pass for it.
 TEST_P(LateListingWindow, ASellsWitnessShowingNothingHeldEndsTheWatch) {
-  const Client c = GetParam();
-  fail_and_sweep_nothing(Side::sell);
-  grid_buy_fills();
-  ASSERT_TRUE(sweep_doubt(form, c.code));
-  run_out_the_watch();
-  show_codes(other_code());
-  EXPECT_TRUE(sweep_late_listing(form, c.code));
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
-  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  nothing_held_at_the_last_sweep_ends_the_watch(Side::sell);
 }
 
 // A buy of another code that stood since before the failed one's keys holds funds of its own:
@@ -475,11 +466,7 @@ TEST_P(LateListingWindow, AnotherCodesBuyFromBeforeTheKeysIsToldApart) {
   ASSERT_TRUE(other);
   form.platform.clock().sleep(10.0);
   ASSERT_TRUE(sweep_doubt(form, c.code));
-  run_out_the_watch();
-  show_codes(other_code());
-  EXPECT_TRUE(sweep_late_listing(form, c.code));
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
-  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  misread_last_sweep_ends_the_watch();
   ASSERT_EQ(account().open_orders().size(), 1u);
   EXPECT_EQ(account().open_orders()[0].id, *other);
 }
