@@ -43,31 +43,32 @@ std::optional<StandingWitness> read_standing(form::Form& form, const form::Pendi
   StandingWitness witness;
   const double before = *order.standing_before;
   const long long rest = order.quantity - part;
+  // The figure's move since the keys, the way the order standing moves it (above 0: more held).
+  double held_more = 0.0;
   switch (figure_of(market, order.direction)) {
     case Figure::frozen_funds:
       witness.name = "冻结资金";
       witness.now = account.account_dongjie(form);
-      if (witness.now) witness.held_more = *witness.now - before;
+      if (witness.now) held_more = *witness.now - before;
       break;
     case Figure::available_funds:
       witness.name = "可用资金";
       // The funds label comes with the max-buy figure's refresh.
       account.buykeyong_bymemory(form);
       witness.now = account.keyong_zijin(form);
-      if (witness.now) witness.held_more = before - *witness.now;
+      if (witness.now) held_more = before - *witness.now;
       break;
     case Figure::unsellable_shares: {
       witness.name = "持仓中不可卖的股数";
       const auto sellable = sellable_now(form, market);
       if (sellable) witness.now = static_cast<double>(total - *sellable);
-      if (witness.now) witness.held_more = *witness.now - before;
-      witness.shows_rest = witness.now && witness.held_more >= static_cast<double>(rest);
+      witness.shows_rest = witness.now && *witness.now - before >= static_cast<double>(rest);
       return witness;
     }
   }
   const double rest_amount =
       order.amount * static_cast<double>(rest) / static_cast<double>(order.quantity);
-  witness.shows_rest = witness.now && cents(witness.held_more) >= cents(rest_amount);
+  witness.shows_rest = witness.now && cents(held_more) >= cents(rest_amount);
   return witness;
 }
 

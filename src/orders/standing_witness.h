@@ -16,8 +16,6 @@ namespace orders {
 struct StandingWitness {
   std::string name;           // what the trader reads in the line, e.g. "冻结资金"
   std::optional<double> now;  // nothing: not read
-  // The figure's move since the keys, the way the order standing moves it (above 0: more held).
-  double held_more = 0.0;
   // The order's rest (all but a part its total shows filled) still shows in the figure.
   bool shows_rest = false;
 };
