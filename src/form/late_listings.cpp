@@ -14,10 +14,10 @@ std::optional<LateListing> LateListings::of(const std::string& code) const {
   return listings_.of(code);
 }
 
-void LateListings::shift_total(const std::string& code, const std::string& direction,
-                               long long quantity) {
+void LateListings::amend_order(const std::string& code,
+                               const std::function<void(PendingOrder&)>& change) {
   listings_.amend(code, [&](LateListing& listing) {
-    if (listing.order) listing.order->total_before += direction == "S" ? -quantity : quantity;
+    if (listing.order) change(*listing.order);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,9 @@ class LateListings {
   // Watches the code until `until` under a new id, which it returns; replaces what it held.
   std::uint64_t watch(const std::string& code, double until, std::optional<PendingOrder> order);
   std::optional<LateListing> of(const std::string& code) const;
-  // A whole fill of the code was booked: the total moved by it is not the late order's fill.
-  void shift_total(const std::string& code, const std::string& direction, long long quantity);
+  // Amends the watched failed order of the code, if there is one (a fill of the code was
+  // booked: what it moved is not the late order's).
+  void amend_order(const std::string& code, const std::function<void(PendingOrder&)>& change);
   // Ends the watch of the code if it is still the one with that id.
   bool end_if(const std::string& code, std::uint64_t id);
   void clear();

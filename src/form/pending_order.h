@@ -31,6 +31,11 @@ struct PendingOrder {
   // A cancel clicked a row of it: its rest no longer stands, so a part its total shows on a
   // later pass is what it traded, even once its row has left the list.
   bool rest_cancelled = false;
+  // For an order whose submission failed: the figure the client showed for the account's
+  // standing orders of its side just before its keys (the HK/US frozen funds, the A-share
+  // available funds, or for a sell the shares held but not sellable). A late listing the order
+  // list misreads still shows in it. Nothing when it was not read.
+  std::optional<double> standing_before = std::nullopt;
 };
 
 // The slot of the pending order, with every way a record enters or leaves it named after why.

@@ -6,6 +6,7 @@
 #include "base/number_parse.h"
 #include "base/number_text.h"
 #include "orders/chedan_data2.h"
+#include "orders/standing_witness.h"
 #include "orders/unlisted_start.h"
 
 namespace orders {
@@ -77,7 +78,7 @@ void count_part(form::Form& form, const form::PendingOrder& order, long long par
   form.record(head + "部分成交" + n + "股后撤单,净仓计入" + n + "股");
   // The total moved by this part: a failed order watched for its late listing must not pass for
   // it.
-  form::Tick::late_listings.shift_total(order.code, order.direction, part);
+  tell_booked_fill(form, order.code, order.direction, part, order.price);
   // A grid pass computed against the net position before the part publishes nothing.
   ++form.grid_generation;
 }

@@ -8,6 +8,7 @@
 #include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
 #include "orders/order_record.h"
+#include "orders/standing_witness.h"
 
 namespace orders {
 
@@ -24,6 +25,26 @@ struct Swept {
   // row, and measured from the part, the rest's fill would never show the whole order filled.
   long long told_against = 0;
 };
+
+// The list was read without a row of the code at the watch's last sweep: before the failed order
+// is given up as never listed, the figure its client keeps for standing orders must agree. A row
+// misread as another code's, or as blank, would else leave the order standing where nothing
+// watches it. A figure that could not be read, or that still holds the order's rest, keeps the
+// doubt, with one line. True when the order is gone, as far as either can tell.
+bool unseen_order_gone(form::Form& form, const std::string& head, const form::PendingOrder& order,
+                       long long total, long long part) {
+  const auto witness = read_standing(form, order, total, part);
+  if (!witness) return true;
+  if (!witness->now) {
+    form.log(head + "委托列表没有本代码的委托," + witness->name + "读不出,暂不自动下单");
+    return false;
+  }
+  if (!witness->shows_rest) return true;
+  form.log(head + "委托列表没有本代码的委托,但" + witness->name + "递交前" +
+           base::num_text(*order.standing_before) + ",现在" + base::num_text(*witness->now) +
+           ",委托可能还在,暂不自动下单");
+  return false;
+}
 
 // Cancels the code's rows, reads the list again when it cancelled any, and for `order` reads the
 // total, books a whole fill and counts a part whose rest is gone (`last`: the watch's last
@@ -67,6 +88,10 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
       break;
   }
   const long long part = part_filled(*order, TotalAfter{move, total});
+  if (last && *cancelled == 0 && !swept.booked &&
+      !unseen_order_gone(form, head, *order, *total, part)) {
+    return std::nullopt;
+  }
   // A part is the order's last: after this sweep cancelled its rest, or, at the watch's last
   // sweep, once the rest was cancelled before (by the failed submission's cancels) and no row of
   // it stands.

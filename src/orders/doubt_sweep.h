@@ -24,13 +24,16 @@ void doubt_failed_order(const std::string& code, double sweep_from, double submi
 // total shows it filled whole. A list or a total that cannot be read, or a row that stays,
 // keeps the doubt with one line, and the next call tries again. Its lines go under the loop
 // frame's limit, but for those that record a cancel or a booking. A failed order that is neither
-// listed nor filled leaves its code watched for a late listing (form::LateListings). True when
-// the code is not, or no longer, in doubt.
+// listed nor filled leaves its code watched for a late listing (form::LateListings). Once its
+// time to be listed is up, a list without a row of the code gives it up only when the figure
+// its client keeps for standing orders (StandingWitness) can be read and no longer holds it;
+// else the doubt stays, with one line. True when the code is not, or no longer, in doubt.
 bool sweep_doubt(form::Form& form, const std::string& code);
 
 // Right before an automatic order of the code, and once its watch has run out: while the code is
-// watched for a late listing, the same sweep. A list or total not read puts the code back in
-// doubt and ends the watch. True when an order of the code may be entered.
+// watched for a late listing, the same sweep. A list or total not read, or at the last sweep a
+// witness that still holds the order or cannot be read, puts the code back in doubt and ends
+// the watch. True when an order of the code may be entered.
 bool sweep_late_listing(form::Form& form, const std::string& code);
 
 // Right before an automatic order of the code, when the trader entered a manual order of it

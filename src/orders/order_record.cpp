@@ -2,6 +2,7 @@
 
 #include "account/order_data2.h"
 #include "base/rounding.h"
+#include "orders/standing_witness.h"
 
 namespace orders {
 
@@ -45,13 +46,15 @@ bool book_whole(form::Form& form, const form::PendingOrder& order, const std::st
                                              : booking.buyupdate(form, order, text);
   if (!booked) return false;
   // The total moved by this fill: a failed order listed late must not pass for it.
-  form::Tick::late_listings.shift_total(order.code, order.direction, order.quantity);
+  tell_booked_fill(form, order.code, order.direction, order.quantity, order.price);
   // The fill may have come from another order of the code, one the client listed too late for
   // any watch, while this order still stands: the code's rows are read once before the grid's
   // next order, and any row found is cancelled, this order booked again if its own fill then
   // shows in the total.
   form::PendingOrder filled = order;
   filled.total_before += order.direction == "S" ? -order.quantity : order.quantity;
+  // Its figure from before the keys would take the fill itself for the order standing.
+  filled.standing_before.reset();
   form::Tick::in_doubt.raise(order.code, form.platform.clock().now(), filled);
   return true;
 }

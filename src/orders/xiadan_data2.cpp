@@ -153,7 +153,8 @@ bool fell_by_amount(double fall, double amount) {
 
 void static2(form::Form& form, const AShareSide& side, const std::string& daima, double jiage,
              long long shuliang, double dijiao_jiner, const std::string& fangxiang,
-             long long dijiaoqian_zonggu, const std::function<bool()>& attempt) {
+             long long dijiaoqian_zonggu, std::optional<double> standing_before,
+             const std::function<bool()>& attempt) {
   const std::string status = side.head + form::Tick::chuangkou.get() + " 递交 " +
                              int_text(shuliang) + "股 价格 " + num_text(jiage) + " 方向 " +
                              fangxiang;
@@ -167,6 +168,7 @@ void static2(form::Form& form, const AShareSide& side, const std::string& daima,
   chedan_zhongjie().pankou_topbtn_chedan(form, fangxiang);
   auto order = order_record(form, daima, jiage, shuliang, fangxiang, dijiaoqian_zonggu);
   order.amount = dijiao_jiner;
+  order.standing_before = standing_before;
   const TotalMove move = total_move(order, account::chicang_zhongjie().zonggu_vizezaz(form));
   if (move == TotalMove::filled) {
     form.record(side.late_line);
@@ -264,28 +266,34 @@ void xiadan_data2::buy_static2(form::Form& form, const std::string& daima, doubl
                                long long dijiaoqian_zonggu,
                                std::optional<double> dijiaoqian_zijin) {
   const account::chicang_zhongjie account;
-  static2(form, kBuy, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu, [&] {
-    // The max-buy figure counts the lots the cash buys at the bid: on a large account one tick
-    // of the bid between its readings moves it by more than the order, or by just as much.
-    // The available funds do not depend on the bid, so where they can be read they decide.
-    const bool figure =
-        fell_by_quantity(dijiaoqian_jiner, account.buykeyong_bymemory(form), shuliang);
-    const auto zijin = dijiaoqian_zijin ? account.keyong_zijin(form) : std::nullopt;
-    if (!zijin) return figure;
-    const double fall = *dijiaoqian_zijin - *zijin;
-    return figure ? fall > 0 : fell_by_amount(fall, dijiao_jiner);
-  });
+  static2(form, kBuy, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu,
+          dijiaoqian_zijin, [&] {
+            // The max-buy figure counts the lots the cash buys at the bid: on a large account one
+            // tick of the bid between its readings moves it by more than the order, or by just as
+            // much. The available funds do not depend on the bid, so where they can be read they
+            // decide.
+            const bool figure =
+                fell_by_quantity(dijiaoqian_jiner, account.buykeyong_bymemory(form), shuliang);
+            const auto zijin = dijiaoqian_zijin ? account.keyong_zijin(form) : std::nullopt;
+            if (!zijin) return figure;
+            const double fall = *dijiaoqian_zijin - *zijin;
+            return figure ? fall > 0 : fell_by_amount(fall, dijiao_jiner);
+          });
 }
 
 void xiadan_data2::sell_static2(form::Form& form, const std::string& daima, double jiage,
                                 long long shuliang, double dijiao_jiner,
                                 const std::string& fangxiang, double dijiaoqan_num,
                                 long long dijiaoqian_zonggu) {
-  static2(form, kSell, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu, [&] {
-    return fell_by_quantity(
-        dijiaoqan_num, static_cast<double>(account::chicang_zhongjie().sellkeyong_bymemory(form)),
-        shuliang);
-  });
+  // Shares held but not sellable: a sell standing adds its quantity to them.
+  const double unsellable = static_cast<double>(dijiaoqian_zonggu) - dijiaoqan_num;
+  static2(form, kSell, daima, jiage, shuliang, dijiao_jiner, fangxiang, dijiaoqian_zonggu,
+          unsellable, [&] {
+            return fell_by_quantity(
+                dijiaoqan_num,
+                static_cast<double>(account::chicang_zhongjie().sellkeyong_bymemory(form)),
+                shuliang);
+          });
 }
 
 void xiadan_data2::buy_static2_memory(form::Form& form, const std::string& daima, double jiage,
@@ -350,7 +358,8 @@ void xiadan_data2::buy_huasheng3(form::Form& form, const std::string& daima, dou
                 "股的金额");
   }
   if (proved) return;
-  const auto order = order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu);
+  auto order = order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu);
+  order.standing_before = qiandongjie;
   if (rise == FrozenRise::nothing) {
     cancel_unproved_huasheng(form, order, "买递交失败,撤单", 1.0, qiandongjie);
     return;
@@ -380,8 +389,10 @@ void xiadan_data2::sell_huasheng3(form::Form& form, const std::string& daima, do
               int_text(shuliang) + "股,价格:" + num_text(jiage) + ",第" + int_text(form::Tick::n) +
               "次" + fangxiang + (proved ? "递交成功" : "递交失败"));
   if (proved) return;
-  cancel_unproved_huasheng(form, order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu),
-                           "卖递交失败,撤单");
+  auto order = order_record(form, daima, jiage, shuliang, fangxiang, qian_zonggu);
+  // Shares held but not sellable: a sell standing adds its quantity to them.
+  order.standing_before = static_cast<double>(qian_zonggu - qian_num);
+  cancel_unproved_huasheng(form, order, "卖递交失败,撤单");
 }
 
 }  // namespace orders

@@ -46,16 +46,27 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   platform::sim::SimAccount& account() { return a_shares() ? vizezaz() : huasheng(); }
 
   // A buy the broker does not list in time: its check gives up, its cancels find no row.
-  void fail_a_buy() {
+  // `before_keys` runs once the client is up, before the buy is entered.
+  void fail_a_buy(const std::function<void()>& before_keys = [] {}) {
+    fail_an_order(Side::buy, before_keys);
+  }
+  void fail_an_order(
+      Side side, const std::function<void()>& before_keys = [] {}) {
     const Client c = GetParam();
+    const bool buy = side == Side::buy;
+    const std::string direction = buy ? "B" : "S";
     if (a_shares()) {
       misread_by(start_a_shares());
+      before_keys();
       vizezaz().set_plan({std::nullopt, {}, 0.0});
-      xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, "B");
+      if (buy) xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, direction);
+      if (!buy) xiadan_zhongjie().sell_vizezaz(form, c.code, c.price, c.quantity, direction);
     } else {
       misread_by(start_huasheng());
+      before_keys();
       huasheng().set_plan({std::nullopt, {}, 0.0});
-      xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, "B");
+      if (buy) xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, direction);
+      if (!buy) xiadan_zhongjie().sell_huasheng(form, c.code, c.price, c.quantity, direction);
     }
     ASSERT_FALSE(form::Tick::zongorder.snapshot());
     ASSERT_TRUE(form::Tick::in_doubt.of(c.code));
@@ -71,20 +82,29 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
     };
   }
   // The broker lists the failed order now.
-  std::uint64_t list_late() {
+  std::uint64_t list_late(Side side = Side::buy) {
     const Client c = GetParam();
-    const auto id = account().place(c.code, Side::buy, c.price, c.quantity);
+    const auto id = account().place(c.code, side, c.price, c.quantity);
     EXPECT_TRUE(id);
     return id.value_or(0);
+  }
+  std::string other_code() const { return a_shares() ? "600001" : "00701"; }
+  // The figure the client keeps for a buy standing.
+  std::string witness() const { return a_shares() ? "可用资金" : "冻结资金"; }
+  void run_out_the_watch() {
+    const auto watch = form::Tick::late_listings.of(GetParam().code);
+    ASSERT_TRUE(watch);
+    form.platform.clock().sleep(watch->until - form.platform.clock().now());
+    ASSERT_TRUE(late_listing_due(form, GetParam().code));
   }
   std::string line(const std::string& tail) const {
     return std::string("orders.sweep_doubt,窗口1 ") + GetParam().code + tail;
   }
-  // The failed buy, then its doubt's sweep 10 s later, which finds nothing: the code is then
-  // watched for the buy's late listing.
-  void fail_and_sweep_nothing() {
+  // The failed buy (or sell), then its doubt's sweep 10 s later, which finds nothing: the code
+  // is then watched for the order's late listing.
+  void fail_and_sweep_nothing(Side side = Side::buy) {
     const Client c = GetParam();
-    fail_a_buy();
+    fail_an_order(side);
     form.platform.clock().sleep(10.0);
     ASSERT_TRUE(sweep_doubt(form, c.code));
     ASSERT_FALSE(form::Tick::in_doubt.of(c.code));
@@ -328,6 +348,46 @@ INSTANTIATE_TEST_SUITE_P(Clients, DoubtSweep, ::testing::Values(kAShares, kHongK
 class LateListingWindow : public DoubtSweep {
  protected:
   LateListingWindow() : DoubtSweep(100.0) {}
+
+  void misread_at_the_last_sweep_keeps_the_doubt(Side side, const std::string& witness) {
+    const Client c = GetParam();
+    fail_and_sweep_nothing(side);
+    run_out_the_watch();
+    list_late(side);
+    show_codes(other_code());
+    EXPECT_FALSE(sweep_late_listing(form, c.code));
+    EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
+    EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+    EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托,但" + witness)));
+    EXPECT_FALSE(sweep_doubt(form, c.code));
+    EXPECT_EQ(account().open_orders().size(), 1u);
+
+    show_codes(std::nullopt);
+    EXPECT_TRUE(sweep_doubt(form, c.code));
+    EXPECT_TRUE(account().open_orders().empty());
+    EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+    EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  }
+
+  void nothing_held_at_the_last_sweep_ends_the_watch(Side side) {
+    const Client c = GetParam();
+    fail_and_sweep_nothing(side);
+    grid_buy_fills();
+    ASSERT_TRUE(sweep_doubt(form, c.code));
+    misread_last_sweep_ends_the_watch();
+    EXPECT_TRUE(account().open_orders().empty());
+  }
+
+  // The watch runs out, and its last sweep reads rows of another code only: the watch ends and
+  // the code is clear.
+  void misread_last_sweep_ends_the_watch() {
+    const Client c = GetParam();
+    run_out_the_watch();
+    show_codes(other_code());
+    EXPECT_TRUE(sweep_late_listing(form, c.code));
+    EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+    EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+  }
 };
 
 // The watch runs out two minutes after the failure: its last sweep is then due, whether or not
@@ -346,6 +406,69 @@ TEST_P(LateListingWindow, TheLastSweepFallsDueWhenTheWatchRunsOut) {
   EXPECT_TRUE(account().open_orders().empty());
   EXPECT_FALSE(form::Tick::late_listings.of(c.code));
   EXPECT_FALSE(late_listing_due(form, c.code));
+}
+
+// At the watch's last sweep the order list reads without a row of the code while its rows show
+// another code. The failed buy, listed just before, stands behind them: the funds it holds keep
+// the code in doubt, with one line, however often the list misreads; once its row reads again,
+// the doubt's sweep cancels it and the code is clear. A sell so by the sellable shares.
+TEST_P(LateListingWindow, ABuyBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
+  misread_at_the_last_sweep_keeps_the_doubt(Side::buy, witness());
+}
+
+TEST_P(LateListingWindow, ASellBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
+  misread_at_the_last_sweep_keeps_the_doubt(Side::sell, "持仓中不可卖的股数");
+}
+
+// The same misread list, and the funds cannot be read either: a reading that failed is never
+// "nothing there", so the code stays in doubt until both read.
+TEST_P(LateListingWindow, AWitnessThatCannotBeReadKeepsTheCodeInDoubt) {
+  const Client c = GetParam();
+  fail_and_sweep_nothing();
+  run_out_the_watch();
+  list_late();
+  show_codes(other_code());
+  auto& funds = a_shares() ? form.jiner_jubin : form.panel_account;
+  const platform::Handle shown = funds.load();
+  funds = 0;
+  EXPECT_FALSE(sweep_late_listing(form, c.code));
+  EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
+  EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托," + witness() + "读不出")));
+  EXPECT_EQ(account().open_orders().size(), 1u);
+
+  funds = shown;
+  show_codes(std::nullopt);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
+}
+
+// The misread list at the last sweep while nothing of the failed order stands: the witness
+// agrees, and the watch ends as it always did. The grid's own buy of the code that filled
+// during the watch does not pass for the failed order (it moved the A-share funds for good, and
+// an A-share bought today is not yet sellable).
+TEST_P(LateListingWindow, ABuysWitnessShowingNothingHeldEndsTheWatch) {
+  nothing_held_at_the_last_sweep_ends_the_watch(Side::buy);
+}
+
+TEST_P(LateListingWindow, ASellsWitnessShowingNothingHeldEndsTheWatch) {
+  nothing_held_at_the_last_sweep_ends_the_watch(Side::sell);
+}
+
+// A buy of another code that stood since before the failed one's keys holds funds of its own:
+// the witness tells it apart, and the watch ends. (The A-share check's cancel from the order
+// book takes the account's newest order, which would be that buy.)
+TEST_P(LateListingWindow, AnotherCodesBuyFromBeforeTheKeysIsToldApart) {
+  const Client c = GetParam();
+  if (a_shares()) GTEST_SKIP() << "the failed check cancels the newest order";
+  std::optional<std::uint64_t> other;
+  fail_a_buy([&] { other = account().place(other_code(), Side::buy, c.price, c.quantity); });
+  ASSERT_TRUE(other);
+  form.platform.clock().sleep(10.0);
+  ASSERT_TRUE(sweep_doubt(form, c.code));
+  misread_last_sweep_ends_the_watch();
+  ASSERT_EQ(account().open_orders().size(), 1u);
+  EXPECT_EQ(account().open_orders()[0].id, *other);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, LateListingWindow, ::testing::Values(kAShares, kHongKong),
