@@ -48,10 +48,10 @@ bool unseen_order_gone(form::Form& form, const std::string& head, const form::Pe
 
 // Cancels the code's rows, reads the list again when it cancelled any, and for `order` reads the
 // total, books a whole fill and counts a part whose rest is gone (`last`: the watch's last
-// sweep). Nothing, with one line, when a list or the total could not be
-// read or a row stayed.
+// sweep). Nothing, with one line, when a list or the total could not be read or a row stayed;
+// `order` is then marked when the sweep had cancelled its rest before the total failed it.
 std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
-                                const std::optional<form::PendingOrder>& order, bool last) {
+                                std::optional<form::PendingOrder>& order, bool last) {
   const form::LimitedLines limited;
   const std::string market = form.quanshang.get();
   const platform::Handle list =
@@ -79,6 +79,7 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
   switch (move) {
     case TotalMove::unread:
       form.log(head + "持仓读不出,暂不自动下单");
+      if (*cancelled > 0) order->rest_cancelled = true;
       return std::nullopt;
     case TotalMove::filled:
       book_fill(form, *order, "递交失败后已经全部成交");
@@ -88,14 +89,14 @@ std::optional<Swept> sweep_rows(form::Form& form, const std::string& code,
       break;
   }
   const long long part = part_filled(*order, TotalAfter{move, total});
-  if (last && *cancelled == 0 && !swept.booked &&
+  if (last && *cancelled == 0 && !order->rest_cancelled && !swept.booked &&
       !unseen_order_gone(form, head, *order, *total, part)) {
     return std::nullopt;
   }
-  // A part is the order's last: after this sweep cancelled its rest, or, at the watch's last
-  // sweep, once the rest was cancelled before (by the failed submission's cancels) and no row of
-  // it stands.
-  if (part > 0 && (*cancelled > 0 || last)) {
+  // A part is the order's last: after this sweep, or one before it that could not read the total,
+  // cancelled its rest, or, at the watch's last sweep, once the rest was cancelled before (by the
+  // failed submission's cancels) and no row of it stands.
+  if (part > 0 && (*cancelled > 0 || order->rest_cancelled || last)) {
     count_part(form, *order, part);
     swept.part_counted = true;
   }
@@ -110,8 +111,21 @@ void watch_after(form::Form& form, const std::string& code, double until,
                  std::optional<form::PendingOrder> order, const Swept& swept) {
   if (swept.booked || form.platform.clock().now() >= until) return;
   if (swept.part_counted) order.reset();
-  if (order) order->total_before = swept.told_against;
+  if (order) {
+    order->total_before = swept.told_against;
+    // A cancel's mark counts a part only in the sweep right after it.
+    order->rest_cancelled = false;
+  }
   form::Tick::late_listings.watch(code, until, std::move(order));
+}
+
+// A sweep that stopped short may have cancelled the failed order's rest: the doubt keeps that, so
+// that the next sweep counts the part the total shows. Left for the watch's last sweep, the part
+// would be lost once a later failure of the code replaced the doubt's order.
+void keep_rest_cancelled(const std::string& code, const form::Doubt& doubt,
+                         const std::optional<form::PendingOrder>& order) {
+  if (!order || !order->rest_cancelled || doubt.order->rest_cancelled) return;
+  form::Tick::in_doubt.raise(code, doubt.sweep_from, order, doubt.listing_until);
 }
 
 }  // namespace
@@ -125,11 +139,15 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
   const auto doubt = form::Tick::in_doubt.of(code);
   if (!doubt) return true;
   if (form.platform.clock().now() < doubt->sweep_from) return false;
+  std::optional<form::PendingOrder> order = doubt->order;
   const auto swept =
-      sweep_rows(form, code, doubt->order, form.platform.clock().now() >= doubt->listing_until);
-  if (!swept) return false;
+      sweep_rows(form, code, order, form.platform.clock().now() >= doubt->listing_until);
+  if (!swept) {
+    keep_rest_cancelled(code, *doubt, order);
+    return false;
+  }
   // Watched before the doubt goes, so the code is never left unwatched in between.
-  watch_after(form, code, doubt->listing_until, doubt->order, *swept);
+  watch_after(form, code, doubt->listing_until, order, *swept);
   form::Tick::in_doubt.clear_if(code, doubt->id);
   return true;
 }
@@ -137,14 +155,14 @@ bool sweep_doubt(form::Form& form, const std::string& code) {
 bool sweep_late_listing(form::Form& form, const std::string& code) {
   const auto watch = form::Tick::late_listings.of(code);
   if (!watch) return true;
-  const auto swept =
-      sweep_rows(form, code, watch->order, form.platform.clock().now() >= watch->until);
+  std::optional<form::PendingOrder> order = watch->order;
+  const auto swept = sweep_rows(form, code, order, form.platform.clock().now() >= watch->until);
   if (!swept) {
-    form::Tick::in_doubt.raise(code, form.platform.clock().now(), watch->order, watch->until);
+    form::Tick::in_doubt.raise(code, form.platform.clock().now(), order, watch->until);
     form::Tick::late_listings.end_if(code, watch->id);
     return false;
   }
-  watch_after(form, code, watch->until, watch->order, *swept);
+  watch_after(form, code, watch->until, order, *swept);
   form::Tick::late_listings.end_if(code, watch->id);
   return true;
 }
@@ -152,7 +170,8 @@ bool sweep_late_listing(form::Form& form, const std::string& code) {
 bool sweep_manual_orders(form::Form& form, const std::string& code) {
   const auto manual = form::Tick::manual_orders.of(code);
   if (!manual) return true;
-  if (!sweep_rows(form, code, std::nullopt, false)) return false;
+  std::optional<form::PendingOrder> no_order;
+  if (!sweep_rows(form, code, no_order, false)) return false;
   form::Tick::manual_orders.end_if(code, manual->id);
   return true;
 }

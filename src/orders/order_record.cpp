@@ -55,6 +55,7 @@ bool book_whole(form::Form& form, const form::PendingOrder& order, const std::st
   filled.total_before += order.direction == "S" ? -order.quantity : order.quantity;
   // Its figure from before the keys would take the fill itself for the order standing.
   filled.standing_before.reset();
+  filled.rest_cancelled = false;
   form::Tick::in_doubt.raise(order.code, form.platform.clock().now(), filled);
   return true;
 }

@@ -77,6 +77,7 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   template <typename ClientPtr>
   void misread_by(const ClientPtr& client) {
     cover = [client](bool on) { client->set_order_list_covered(on); };
+    cover_figures = [client](bool on) { client->set_figures_covered(on); };
     show_codes = [client](std::optional<std::string> shown) {
       client->set_order_codes_shown(std::move(shown));
     };
@@ -132,6 +133,8 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   }
 
   std::function<void(bool)> cover;
+  // Covers the holdings list's figures: the total cannot be read.
+  std::function<void(bool)> cover_figures;
   // What the client's order rows show in place of their code; nothing: their own.
   std::function<void(std::optional<std::string>)> show_codes;
 };
@@ -278,6 +281,31 @@ TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsCountedOnce) {
   ASSERT_TRUE(watch);
   EXPECT_FALSE(watch->order);
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+}
+
+// The sweep cancels the rest of a part-filled order, but the total cannot be read after it: the
+// next sweep finds no row and counts the part then. Left for the watch's last sweep, it would be
+// lost once a later failure of the code replaced the order the watch tells its fill against.
+TEST_P(DoubtSweep, APartWhoseRestTheSweepCancelledBeforeTheTotalFailedIsCountedAtTheNextSweep) {
+  const Client c = GetParam();
+  const long long part = c.quantity / 3;
+  fail_a_buy();
+  account().fill(list_late(), part);
+  cover_figures(true);
+  form.platform.clock().sleep(10.0);
+  EXPECT_FALSE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(account().open_orders().empty());
+  EXPECT_TRUE(logged(line("持仓读不出,暂不自动下单")));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+
+  cover_figures(false);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+  const auto watch = form::Tick::late_listings.of(c.code);
+  ASSERT_TRUE(watch);
+  EXPECT_FALSE(watch->order);
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
 }
