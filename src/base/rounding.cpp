@@ -54,4 +54,6 @@ double round_scaled(double x, int n) {
   return std::nearbyint(x * scale) / scale + 0.0;
 }
 
+long long to_cents(double money) { return std::llround(money * 100.0); }
+
 }  // namespace base

@@ -10,4 +10,7 @@ double round_exact(double x, int n);
 // divided by 10^n (2.675 -> 2.68); a value that rounds to zero gives +0.0.
 double round_scaled(double x, int n);
 
+// Money as whole cents, for comparing amounts read from a client with amounts computed.
+long long to_cents(double money);
+
 }  // namespace base

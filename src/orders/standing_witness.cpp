@@ -1,17 +1,14 @@
 #include "orders/standing_witness.h"
 
-#include <cmath>
-
 #include "account/chicang_zhongjie.h"
 #include "account/huasheng_columns.h"
+#include "base/rounding.h"
 #include "form/market.h"
 #include "orders/order_record.h"
 
 namespace orders {
 
 namespace {
-
-long long cents(double value) { return std::llround(value * 100.0); }
 
 // Which figure witnesses the order: it depends on the client and the side.
 enum class Figure { frozen_funds, available_funds, unsellable_shares };
@@ -68,7 +65,7 @@ std::optional<StandingWitness> read_standing(form::Form& form, const form::Pendi
   }
   const double rest_amount =
       order.amount * static_cast<double>(rest) / static_cast<double>(order.quantity);
-  witness.shows_rest = witness.now && cents(held_more) >= cents(rest_amount);
+  witness.shows_rest = witness.now && base::to_cents(held_more) >= base::to_cents(rest_amount);
   return witness;
 }
 

@@ -7,6 +7,7 @@
 #include "account/chicang_zhongjie.h"
 #include "account/query_zhongjie.h"
 #include "base/number_text.h"
+#include "base/rounding.h"
 #include "orders/after_cancel.h"
 #include "orders/chedan_data2.h"
 #include "orders/chedan_zhongjie.h"
@@ -23,8 +24,6 @@ using base::num_text;
 // A pass that reads nothing (a missing control) returns at once; this pause keeps such a check
 // from spinning and writing the reader's line thousands of times before its limit.
 constexpr double kPassPause = 0.01;
-
-long long cents(double value) { return std::llround(value * 100.0); }
 
 // Reads again and again until `attempt` proves the order (true) or an attempt begun once `limit`
 // seconds had passed since the start did not (false). A proving reading counts however late it
@@ -74,7 +73,7 @@ bool moved_for_another(form::Form& form, const form::PendingOrder& order, const 
                        double frozen_before) {
   if (read.move != TotalMove::filled && read.move != TotalMove::other) return false;
   const auto frozen = account::chicang_zhongjie().account_dongjie(form);
-  if (frozen && cents(*frozen) >= cents(frozen_before)) return false;
+  if (frozen && base::to_cents(*frozen) >= base::to_cents(frozen_before)) return false;
   const long long moved = moved_its_way(order, order.total_before, *read.total);
   form.record("xiadan_data2,窗口" + form::Tick::chuangkou.get() + " " + order.code + "前冻结" +
               num_text(frozen_before) + ",撤单后冻结" + (frozen ? num_text(*frozen) : "读不出") +
@@ -231,9 +230,9 @@ std::string optional_text(const std::optional<double>& value) {
 enum class FrozenRise { nothing, proved, too_large };
 
 FrozenRise judge_rise(double before, double after, double amount) {
-  const long long rise = cents(after - before);
-  if (rise > cents(amount * 1.01 + 100.0)) return FrozenRise::too_large;
-  return rise >= cents(amount) ? FrozenRise::proved : FrozenRise::nothing;
+  const long long rise = base::to_cents(after - before);
+  if (rise > base::to_cents(amount * 1.01 + 100.0)) return FrozenRise::too_large;
+  return rise >= base::to_cents(amount) ? FrozenRise::proved : FrozenRise::nothing;
 }
 
 // A buy whose first part the market filled before the check read the frozen funds: the broker
@@ -247,8 +246,9 @@ FrozenRise judge_rise(double before, double after, double amount) {
 std::optional<long long> part_filled_first(form::Form& form, double before, double after,
                                            double amount, long long shuliang,
                                            long long qian_zonggu) {
-  const long long rise = cents(after - before);
-  if (cents(before) != 0 || rise <= 0 || rise >= cents(amount)) return std::nullopt;
+  const long long rise = base::to_cents(after - before);
+  if (base::to_cents(before) != 0 || rise <= 0 || rise >= base::to_cents(amount))
+    return std::nullopt;
   const auto total = account::query_zhongjie().query_dicang(form, form.quanshang.get());
   if (!total) return std::nullopt;
   const long long part = *total - qian_zonggu;
