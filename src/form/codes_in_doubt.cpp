@@ -4,12 +4,9 @@
 
 namespace form {
 
-std::uint64_t CodesInDoubt::raise(const std::string& code, double sweep_from,
-                                  std::optional<PendingOrder> order, double listing_until) {
+std::uint64_t CodesInDoubt::raise(const std::string& code, double sweep_from) {
   return doubts_.put(code, [&](Doubt& doubt, bool fresh) {
     doubt.sweep_from = fresh ? sweep_from : std::max(doubt.sweep_from, sweep_from);
-    if (order) doubt.order = std::move(order);
-    doubt.listing_until = std::max(doubt.listing_until, listing_until);
   });
 }
 

@@ -4,38 +4,55 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/by_code.h"
 #include "form/pending_order.h"
 
 namespace form {
 
-// A code whose failed order the client had not listed when its doubt was cleared. A broker may
-// list an order it took long after the check gave up on it; until the time given, the code is
-// swept again before each automatic order of it, and once when the time has passed.
+// The record of an order whose submission failed, or whose fill was booked while another order
+// of its code may stand: what a move of the code's total is told against until the client can
+// no longer list it late.
+struct WatchedOrder {
+  std::uint64_t serial = 0;  // told apart from the others of its code, whatever they hold
+  PendingOrder order;
+  double listing_until = 0.0;
+};
+
+// A code one of whose failed orders the client may still list long after the check gave up on
+// it. Until the time given, the code is swept again before each automatic order of it, and once
+// when the time has passed. It keeps every failed order still owed a reading of the total: a
+// failure of the code while an earlier one is watched adds to them, so the earlier order's late
+// fill is never told against the later one.
 struct LateListing {
   std::uint64_t id = 0;
   double until = 0.0;
-  // The failed order, its total before being the total its last sweep read, moved by every
-  // whole fill of the code booked since: what its own late fill is told against. Nothing when
-  // no fill is to be booked.
-  std::optional<PendingOrder> order;
+  // The oldest first, each told against the total its last sweep read, moved by every fill of
+  // the code booked since.
+  std::vector<WatchedOrder> orders;
 };
 
 class LateListings {
  public:
-  // Watches the code until `until` under a new id, which it returns; replaces what it held.
-  std::uint64_t watch(const std::string& code, double until, std::optional<PendingOrder> order);
+  // Watches the code until `until` at least, with `order` among its watched orders until then
+  // (nothing: no fill is to be booked); the code's watch takes a new id.
+  void watch(const std::string& code, double until,
+             std::optional<PendingOrder> order = std::nullopt);
   std::optional<LateListing> of(const std::string& code) const;
-  // Amends the watched failed order of the code, if there is one (a fill of the code was
-  // booked: what it moved is not the late order's).
-  void amend_order(const std::string& code, const std::function<void(PendingOrder&)>& change);
-  // Ends the watch of the code if it is still the one with that id.
-  bool end_if(const std::string& code, std::uint64_t id);
+  // Amends every watched order of the code (a fill of the code was booked: what it moved is
+  // none of theirs).
+  void amend_orders(const std::string& code, const std::function<void(PendingOrder&)>& change);
+  // After a sweep of the code that saw the watched orders of `seen`: those orders are now
+  // `still_owed`, and the watch ends once nothing is owed and its time is up (`now`). An order
+  // watched while the sweep ran stays.
+  void settle(const std::string& code, const LateListing& seen,
+              const std::vector<WatchedOrder>& still_owed, double now);
   void clear();
 
  private:
   ByCode<LateListing> listings_;
+  std::uint64_t next_serial_ = 1;
 };
 
 }  // namespace form

@@ -47,9 +47,8 @@ double order_price(form::Form& form, bool buy) {
 // same way. No manual order goes in until the sweeps are done with it: one line, nothing
 // clicked.
 bool failed_order_watched(form::Form& form, const std::string& code) {
-  const auto doubt = form::Tick::in_doubt.of(code);
   const auto watch = form::Tick::late_listings.of(code);
-  if (!(doubt && doubt->order) && !(watch && watch->order)) return false;
+  if (!watch || watch->orders.empty()) return false;
   form.log("shou_zhongjie.buysell,窗口" + form::Tick::chuangkou.get() + " " + code +
            "递交未确认的委托还在核对,不下单");
   return true;

@@ -56,7 +56,9 @@ bool book_whole(form::Form& form, const form::PendingOrder& order, const std::st
   // Its figure from before the keys would take the fill itself for the order standing.
   filled.standing_before.reset();
   filled.rest_cancelled = false;
-  form::Tick::in_doubt.raise(order.code, form.platform.clock().now(), filled);
+  // Watched only for that one sweep: its time to be listed is up.
+  form::Tick::late_listings.watch(order.code, 0.0, filled);
+  form::Tick::in_doubt.raise(order.code, form.platform.clock().now());
   return true;
 }
 

@@ -69,29 +69,34 @@ std::optional<StandingWitness> read_standing(form::Form& form, const form::Pendi
   return witness;
 }
 
+void tell_fill(const std::string& market, form::PendingOrder& watched, const std::string& direction,
+               long long quantity, double price) {
+  const bool sell = direction == "S";
+  watched.total_before += sell ? -quantity : quantity;
+  if (!watched.standing_before) return;
+  // The HK/US figures are back where they stood once a fill is paid or delivered. An A-share
+  // fill moves the funds for good, and a bought share is not sellable until the next day.
+  switch (figure_of(market, watched.direction)) {
+    case Figure::frozen_funds:
+      break;
+    case Figure::available_funds: {
+      const double amount = order_amount(quantity, price);
+      *watched.standing_before += sell ? amount : -amount;
+      break;
+    }
+    case Figure::unsellable_shares:
+      if (!form::served_by_huasheng(market) && !sell) {
+        *watched.standing_before += static_cast<double>(quantity);
+      }
+      break;
+  }
+}
+
 void tell_booked_fill(form::Form& form, const std::string& code, const std::string& direction,
                       long long quantity, double price) {
   const std::string market = form.quanshang.get();
-  const bool sell = direction == "S";
-  form::Tick::late_listings.amend_order(code, [&](form::PendingOrder& watched) {
-    watched.total_before += sell ? -quantity : quantity;
-    if (!watched.standing_before) return;
-    // The HK/US figures are back where they stood once a fill is paid or delivered. An A-share
-    // fill moves the funds for good, and a bought share is not sellable until the next day.
-    switch (figure_of(market, watched.direction)) {
-      case Figure::frozen_funds:
-        break;
-      case Figure::available_funds: {
-        const double amount = order_amount(quantity, price);
-        *watched.standing_before += sell ? amount : -amount;
-        break;
-      }
-      case Figure::unsellable_shares:
-        if (!form::served_by_huasheng(market) && !sell) {
-          *watched.standing_before += static_cast<double>(quantity);
-        }
-        break;
-    }
+  form::Tick::late_listings.amend_orders(code, [&](form::PendingOrder& watched) {
+    tell_fill(market, watched, direction, quantity, price);
   });
 }
 

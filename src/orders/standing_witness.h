@@ -26,9 +26,13 @@ struct StandingWitness {
 std::optional<StandingWitness> read_standing(form::Form& form, const form::PendingOrder& order,
                                              long long total, long long part);
 
-// A fill of the code (`quantity` shares in `direction` at `price`) was booked while the code is
-// watched for a failed order's late listing: the watched order's total before and the figure
-// from before its keys move by what the fill moved, so that neither passes for the late order.
+// A fill of the watched order's code (`quantity` shares in `direction` at `price`, in `market`)
+// was booked: the order's total before and the figure from before its keys move by what the
+// fill moved, so that neither passes for the watched order's own late fill.
+void tell_fill(const std::string& market, form::PendingOrder& watched, const std::string& direction,
+               long long quantity, double price);
+
+// The same for every order of the code watched for its late listing.
 void tell_booked_fill(form::Form& form, const std::string& code, const std::string& direction,
                       long long quantity, double price);
 

@@ -4,6 +4,7 @@
 // doubt.
 #include "orders/doubt_sweep.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -52,21 +53,28 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
   }
   void fail_an_order(
       Side side, const std::function<void()>& before_keys = [] {}) {
+    if (a_shares()) {
+      misread_by(start_a_shares());
+    } else {
+      misread_by(start_huasheng());
+    }
+    before_keys();
+    fail_again(side);
+  }
+  // An order of the code, the client already up, that the broker does not list in time.
+  void fail_again(Side side) {
     const Client c = GetParam();
     const bool buy = side == Side::buy;
     const std::string direction = buy ? "B" : "S";
+    xiadan_zhongjie entry;
     if (a_shares()) {
-      misread_by(start_a_shares());
-      before_keys();
       vizezaz().set_plan({std::nullopt, {}, 0.0});
-      if (buy) xiadan_zhongjie().buy_vizezaz(form, c.code, c.price, c.quantity, direction);
-      if (!buy) xiadan_zhongjie().sell_vizezaz(form, c.code, c.price, c.quantity, direction);
+      if (buy) entry.buy_vizezaz(form, c.code, c.price, c.quantity, direction);
+      if (!buy) entry.sell_vizezaz(form, c.code, c.price, c.quantity, direction);
     } else {
-      misread_by(start_huasheng());
-      before_keys();
       huasheng().set_plan({std::nullopt, {}, 0.0});
-      if (buy) xiadan_zhongjie().buy_huasheng(form, c.code, c.price, c.quantity, direction);
-      if (!buy) xiadan_zhongjie().sell_huasheng(form, c.code, c.price, c.quantity, direction);
+      if (buy) entry.buy_huasheng(form, c.code, c.price, c.quantity, direction);
+      if (!buy) entry.sell_huasheng(form, c.code, c.price, c.quantity, direction);
     }
     ASSERT_FALSE(form::Tick::zongorder.snapshot());
     ASSERT_TRUE(form::Tick::in_doubt.of(c.code));
@@ -97,6 +105,15 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
     ASSERT_TRUE(watch);
     form.platform.clock().sleep(watch->until - form.platform.clock().now());
     ASSERT_TRUE(late_listing_due(form, GetParam().code));
+  }
+  // The failed orders the code's watch still tells the total against; not the record of a
+  // fill booked just now, which only the sweep after it reads.
+  std::size_t failed_orders_watched() const {
+    const auto watch = form::Tick::late_listings.of(GetParam().code);
+    if (!watch) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(watch->orders.begin(), watch->orders.end(),
+                      [](const form::WatchedOrder& w) { return w.listing_until > 0.0; }));
   }
   std::string line(const std::string& tail) const {
     return std::string("orders.sweep_doubt,窗口1 ") + GetParam().code + tail;
@@ -218,13 +235,14 @@ TEST_P(DoubtSweep, ALateListingIsToldApartFromTheGridsOwnFills) {
   account().fill(list_late(), c.quantity);
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), two);
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_EQ(failed_orders_watched(), 0u);
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), two);
 }
 
-// A list that cannot be read before an order enters nothing and puts the code back in doubt;
-// the doubt's sweep, once the list reads, cancels what stands and watches on.
+// A list that cannot be read before an order enters nothing and puts the code back in doubt,
+// its failed order still watched; the doubt's sweep, once the list reads, cancels what stands
+// and watches on.
 TEST_P(DoubtSweep, AListNotReadBeforeAnOrderPutsTheCodeBackInDoubt) {
   const Client c = GetParam();
   fail_and_sweep_nothing();
@@ -232,13 +250,40 @@ TEST_P(DoubtSweep, AListNotReadBeforeAnOrderPutsTheCodeBackInDoubt) {
   cover(true);
   EXPECT_FALSE(sweep_late_listing(form, c.code));
   EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_EQ(failed_orders_watched(), 1u);
   EXPECT_EQ(account().open_orders().size(), 1u);
   cover(false);
   EXPECT_TRUE(sweep_doubt(form, c.code));
   EXPECT_TRUE(account().open_orders().empty());
   EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
   EXPECT_TRUE(form::Tick::late_listings.of(c.code));
+}
+
+// A second order of the code fails while the first is still watched: both stay owed. The first,
+// a buy, is listed late and fills: it is booked, though the later failure was a sell the total
+// moved against; the sell, listed and filled after, is booked too.
+TEST_P(DoubtSweep, AnOrderFailedWhileAnEarlierIsWatchedKeepsBothOwed) {
+  const Client c = GetParam();
+  const std::string one = std::to_string(c.quantity);
+  fail_and_sweep_nothing(Side::buy);
+  fail_again(Side::sell);
+  form.platform.clock().sleep(10.0);
+  ASSERT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_EQ(failed_orders_watched(), 2u);
+
+  account().fill(list_late(Side::buy), c.quantity);
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), one);
+  EXPECT_TRUE(logged_containing("递交失败后已经全部成交"));
+  EXPECT_EQ(failed_orders_watched(), 1u);
+
+  account().fill(list_late(Side::sell), c.quantity);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  EXPECT_EQ(failed_orders_watched(), 0u);
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
 }
 
 // The failed order is listed late and fills in part while its rows read as another code's: the
@@ -261,7 +306,7 @@ TEST_P(DoubtSweep, AnOrderFilledInPartBehindMisreadRowsIsBookedWhenItFillsWhole)
   show_codes(std::nullopt);
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
-  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_EQ(failed_orders_watched(), 0u);
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
 }
@@ -279,7 +324,7 @@ TEST_P(DoubtSweep, APartFillWhoseRestTheSweepCancelledIsCountedOnce) {
   EXPECT_TRUE(account().open_orders().empty());
   const auto watch = form::Tick::late_listings.of(c.code);
   ASSERT_TRUE(watch);
-  EXPECT_FALSE(watch->order);
+  EXPECT_TRUE(watch->orders.empty());
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
@@ -305,7 +350,7 @@ TEST_P(DoubtSweep, APartWhoseRestTheSweepCancelledBeforeTheTotalFailedIsCountedA
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
   const auto watch = form::Tick::late_listings.of(c.code);
   ASSERT_TRUE(watch);
-  EXPECT_FALSE(watch->order);
+  EXPECT_TRUE(watch->orders.empty());
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
 }
@@ -385,7 +430,7 @@ class LateListingWindow : public DoubtSweep {
     show_codes(other_code());
     EXPECT_FALSE(sweep_late_listing(form, c.code));
     EXPECT_TRUE(form::Tick::in_doubt.of(c.code));
-    EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+    EXPECT_EQ(failed_orders_watched(), 1u);
     EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托,但" + witness)));
     EXPECT_FALSE(sweep_doubt(form, c.code));
     EXPECT_EQ(account().open_orders().size(), 1u);
@@ -519,13 +564,14 @@ TEST_F(OrdersTest, AStartSweepsAtOnceButDoesNotHurryAFailuresSweep) {
   failed.direction = "B";
   // A failure whose sweep lies far ahead, then a start.
   const double failure_sweep = clock.now() + 1000.0;
-  form::Tick::in_doubt.raise("600000", failure_sweep, failed);
+  orders::doubt_failed_order("600000", failure_sweep, clock.now(), failed);
   form::Tick::in_doubt.raise("600000", clock.now());
   const auto doubt = form::Tick::in_doubt.of("600000");
   ASSERT_TRUE(doubt);
   EXPECT_EQ(doubt->sweep_from, failure_sweep);
-  ASSERT_TRUE(doubt->order);
-  EXPECT_EQ(doubt->order->quantity, 100);
+  const auto watch = form::Tick::late_listings.of("600000");
+  ASSERT_TRUE(watch && watch->orders.size() == 1);
+  EXPECT_EQ(watch->orders[0].order.quantity, 100);
   EXPECT_FALSE(sweep_doubt(form, "600000"));
 }
 

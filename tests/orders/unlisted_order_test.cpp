@@ -133,9 +133,10 @@ class KeptPending : public UnlistedOrder {
 // The order's sweep takes it over once it is known to have been more than a misread row.
 void expect_handed_to_the_sweep(const form::PendingOrder& order) {
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
-  const auto doubt = form::Tick::in_doubt.of(order.code);
-  ASSERT_TRUE(doubt && doubt->order);
-  EXPECT_EQ(doubt->order->id, order.id);
+  EXPECT_TRUE(form::Tick::in_doubt.of(order.code));
+  const auto watch = form::Tick::late_listings.of(order.code);
+  ASSERT_TRUE(watch && watch->orders.size() == 1);
+  EXPECT_EQ(watch->orders[0].order.id, order.id);
 }
 
 // A total moved by a part filled changes nothing: the rest may stand where its row is misread.
@@ -233,11 +234,11 @@ TEST_F(OrdersTest, AnUnprovedOrderThatIsNotListedIsReleasedIntoDoubt) {
   chedan_zhongjie().buychaoshi_t(form, order, order->submit_time, 0);
   EXPECT_FALSE(form::Tick::zongorder.snapshot());
   EXPECT_TRUE(form::Tick::zidongjiaoyi);
-  const auto doubt = form::Tick::in_doubt.of("600000");
-  ASSERT_TRUE(doubt);
-  ASSERT_TRUE(doubt->order);
-  EXPECT_EQ(doubt->order->quantity, 300);
-  EXPECT_EQ(doubt->listing_until, unproved.submit_time + orders::kListingWindow);
+  EXPECT_TRUE(form::Tick::in_doubt.of("600000"));
+  const auto watch = form::Tick::late_listings.of("600000");
+  ASSERT_TRUE(watch && watch->orders.size() == 1);
+  EXPECT_EQ(watch->orders[0].order.quantity, 300);
+  EXPECT_EQ(watch->orders[0].listing_until, unproved.submit_time + orders::kListingWindow);
 }
 
 }  // namespace
