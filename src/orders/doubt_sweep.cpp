@@ -23,11 +23,12 @@ struct Swept {
   std::vector<form::WatchedOrder> owed;
 };
 
-// The list was read without a row of the code at the order's last sweep: before the failed order
-// is given up as never listed, the figure its client keeps for standing orders must agree. A row
-// misread as another code's, or as blank, would else leave the order standing where nothing
-// watches it. A figure that could not be read, or that still holds the order's rest, keeps the
-// doubt, with one line. True when the order is gone, as far as either can tell.
+// The list was read without a row of the code and the sweep cancelled nothing: before the failed
+// order is taken for not listed, so that an order of the code may go in or its watch end, the
+// figure its client keeps for standing orders must agree. A row misread as another code's, or
+// as blank, would else leave the order standing beside the next one, or where nothing watches
+// it. A figure that could not be read, or that still holds the order's rest, keeps the doubt,
+// with one line. True when the order is gone, as far as either can tell.
 bool unseen_order_gone(form::Form& form, const std::string& head, const form::PendingOrder& order,
                        long long total, long long part) {
   const auto witness = read_standing(form, order, total, part);
@@ -72,8 +73,8 @@ void book_whole_fills(form::Form& form, std::vector<form::WatchedOrder>& owed,
 // and books what it shows of the watched orders `owed`: whole fills, and a part whose rest is
 // gone (its rest cancelled by this sweep or one before it, or its time to be listed up). A list
 // or total not read or a row that stayed clears nothing, with one line; a total not read after
-// the sweep cancelled rows marks the orders, whose part the next sweep then counts. An order at
-// its last sweep with no row cancelled is given up only when its witness agrees.
+// the sweep cancelled rows marks the orders, whose part the next sweep then counts. With no row
+// cancelled, an order is taken for not listed only when its witness agrees.
 Swept sweep_rows(form::Form& form, const std::string& code, std::vector<form::WatchedOrder> owed,
                  double now) {
   const form::LimitedLines limited;
@@ -118,7 +119,7 @@ Swept sweep_rows(form::Form& form, const std::string& code, std::vector<form::Wa
     const TotalMove move = total_move(order, total);
     const long long part = part_filled(order, TotalAfter{move, total});
     const bool last = now >= owed[i].listing_until;
-    if (last && *cancelled == 0 && !order.rest_cancelled &&
+    if (*cancelled == 0 && !order.rest_cancelled &&
         !unseen_order_gone(form, head, order, *total, part)) {
       swept.clear = false;
       keep_own_base[i] = true;

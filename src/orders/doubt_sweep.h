@@ -26,16 +26,16 @@ void doubt_failed_order(const std::string& code, double sweep_from, double submi
 // total that cannot be read, or a row that stays, keeps the doubt with one line, and the next
 // call tries again. Its lines go under the loop frame's limit, but for those that record a
 // cancel or a booking. A failed order that is neither listed nor filled stays watched for its
-// late listing. Once its time to be listed is up, a list without a row of the code gives it up
-// only when the figure its client keeps for standing orders (StandingWitness) can be read and
-// no longer holds it; else the doubt stays, with one line. True when the code is not, or no
-// longer, in doubt.
+// late listing, and is given up once its time to be listed is up. A list without a row of the
+// code, when the sweep cancelled none, is taken for the failed order not listed only when the
+// figure its client keeps for standing orders (StandingWitness) can be read and does not hold
+// it; else the doubt stays, with one line. True when the code is not, or no longer, in doubt.
 bool sweep_doubt(form::Form& form, const std::string& code);
 
 // Right before an automatic order of the code, and once its watch has run out: while the code is
-// watched for a late listing, the same sweep. A list or total not read, or at an order's last
-// sweep a witness that still holds it or cannot be read, puts the code back in doubt; the watch
-// keeps its orders. True when an order of the code may be entered.
+// watched for a late listing, the same sweep. A list or total not read, or a witness that still
+// holds a failed order or cannot be read, puts the code back in doubt; the watch keeps its
+// orders. True when an order of the code may be entered.
 bool sweep_late_listing(form::Form& form, const std::string& code);
 
 // Right before an automatic order of the code, when the trader entered a manual order of it

@@ -53,7 +53,9 @@ std::optional<StandingWitness> read_standing(form::Form& form, const form::Pendi
       // The funds label comes with the max-buy figure's refresh.
       account.buykeyong_bymemory(form);
       witness.now = account.keyong_zijin(form);
-      if (witness.now) held_more = before - *witness.now;
+      // What a part paid stays out of the funds for good: only the rest can stand. Its fees are
+      // left in, so that a rest standing is never read as gone.
+      if (witness.now) held_more = before - *witness.now - order_amount(part, order.price);
       break;
     case Figure::unsellable_shares: {
       witness.name = "持仓中不可卖的股数";

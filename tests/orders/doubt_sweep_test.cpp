@@ -287,23 +287,27 @@ TEST_P(DoubtSweep, AnOrderFailedWhileAnEarlierIsWatchedKeepsBothOwed) {
 }
 
 // The failed order is listed late and fills in part while its rows read as another code's: the
-// doubt's sweep sees no row of it and a total moved by less than the order. When the rest
-// fills, the order is booked whole, once.
+// doubt's sweep sees no row of it and a total moved by less than the order, but the funds still
+// hold its rest, so the code stays in doubt and no order goes in beside it. When the rest fills,
+// the order is booked whole, once.
 TEST_P(DoubtSweep, AnOrderFilledInPartBehindMisreadRowsIsBookedWhenItFillsWhole) {
   const Client c = GetParam();
   const long long part = c.quantity / 3;
   fail_a_buy();
   const auto id = list_late();
   account().fill(id, part);
-  show_codes(a_shares() ? "600001" : "00701");
+  show_codes(other_code());
   form.platform.clock().sleep(10.0);
-  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_FALSE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(logged_containing(line("委托列表没有本代码的委托,但" + witness())));
   EXPECT_EQ(account().open_orders().size(), 1u);
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
-  ASSERT_TRUE(form::Tick::late_listings.of(c.code));
+  EXPECT_EQ(failed_orders_watched(), 1u);
 
   account().fill(id, c.quantity - part);
   show_codes(std::nullopt);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(c.quantity));
   EXPECT_EQ(failed_orders_watched(), 0u);
@@ -491,6 +495,27 @@ TEST_P(LateListingWindow, ABuyBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt
 
 TEST_P(LateListingWindow, ASellBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoubt) {
   misread_at_the_last_sweep_keeps_the_doubt(Side::sell, "持仓中不可卖的股数");
+}
+
+// The failed buy is listed late, fills two thirds and its rest is cancelled outside before any
+// sweep: what the fill paid is no rest standing, so the sweeps let orders go in and the last
+// counts the part once.
+TEST_P(LateListingWindow, TheFundsAPartPaidAreNoRestStanding) {
+  const Client c = GetParam();
+  const long long part = 2 * c.quantity / 3;
+  fail_a_buy();
+  const auto id = list_late();
+  account().fill(id, part);
+  account().cancel(id);
+  form.platform.clock().sleep(10.0);
+  EXPECT_TRUE(sweep_doubt(form, c.code));
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
+  run_out_the_watch();
+  EXPECT_TRUE(sweep_late_listing(form, c.code));
+  EXPECT_EQ(form.ui.duokongnum_txt.text(), std::to_string(part));
+  EXPECT_FALSE(form::Tick::late_listings.of(c.code));
+  EXPECT_FALSE(form::Tick::in_doubt.of(c.code));
 }
 
 // The same misread list, and the funds cannot be read either: a reading that failed is never
