@@ -65,11 +65,13 @@ std::optional<Image> copy_pixels(HWND window, int x, int y, int width, int heigh
   return image;
 }
 
-// Whether `window` stands on the screen where it can hide another: shown, not minimized, and
-// not cloaked by the compositor (a window of another virtual desktop, or a store app kept
-// hidden). A cloak that cannot be read is none: the compositor may be absent.
+// Whether `window` stands on the screen where it can hide another: shown, and not cloaked by
+// the compositor (a window of another virtual desktop, or a store app kept hidden). A cloak
+// that cannot be read is none: the compositor may be absent. A minimized window is where its
+// rectangle says: off the screen beside a taskbar, a small caption bar where it is arranged
+// on the desktop, which hides what it lies over.
 bool shows_on_screen(HWND window) {
-  if (!IsWindowVisible(window) || IsIconic(window)) return false;
+  if (!IsWindowVisible(window)) return false;
   DWORD cloaked = 0;
   return FAILED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof cloaked)) ||
          cloaked == 0;
