@@ -133,6 +133,22 @@ trading_stops_within() {
   on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
     "$(windows_path "$work/autotrade-after.bmp")" "$1"
 }
+# 自动交易 runs: its button no longer looks as it did before the run. A picture taken while it
+# runs could catch it before it repainted, or stopped by a failed order's cancel.
+trading_runs() {
+  local seen difference
+  seen="$(on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
+    "$(windows_path "$work/autotrade-now.bmp")" 0 || true)"
+  difference="$(sed -n 's/^ink difference //p' <<<"$seen" | tr -d '\r')"
+  [ -n "$difference" ] && awk -v d="$difference" 'BEGIN { exit !(d >= 0.3) }'
+}
+trading_runs_within() {
+  local deadline=$((SECONDS + $1))
+  until trading_runs; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
+}
 stop_trading() {
   on_window click autotrade_btn || fail "cannot stop 自动交易"
   trading_stops_within 60 || fail "自动交易 did not stop: its button does not say 自动交易 again"
@@ -331,9 +347,6 @@ road() {
     ask "path $code $low"
     account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
     ask "path $code $between"
-    # The button as it shows while 自动交易 runs, to see it run again.
-    on_window shot autotrade_btn "$(windows_path "$work/autotrade-on.bmp")" ||
-      fail "cannot take the 自动交易 button"
     # Its proof, read with 自动交易 off: a buy proved stays pending, to be cancelled at its
     # timeout, a minute after its keys.
     stop_trading
@@ -345,9 +358,7 @@ road() {
         # read, never as a list without the order. With the order pending nothing is entered
         # and nothing typed: the log can be read while 自动交易 runs.
         on_window click autotrade_btn || fail "cannot click 自动交易"
-        on_window look autotrade_btn "$(windows_path "$work/autotrade-on.bmp")" \
-          "$(windows_path "$work/autotrade-seen.bmp")" 60 >/dev/null ||
-          fail "自动交易 did not start again with the buy pending"
+        trading_runs_within 60 || fail "自动交易 did not start again with the buy pending"
         ask account
         rows="$(sed -n 's/^row-cancels //p' <<<"$answer")"
         ask "cover on"
@@ -376,9 +387,7 @@ road() {
   log_lacks "委托列表中找不到委托" "the covered list was read as a list without the order"
   log_lacks "网格挂单已撤单" "the order was released while the list could not be read"
   log_lacks "停止自动交易" "the covered list stopped 自动交易 as if the order were not listed"
-  on_window look autotrade_btn "$(windows_path "$work/autotrade-on.bmp")" \
-    "$(windows_path "$work/autotrade-seen.bmp")" 5 >/dev/null ||
-    fail "自动交易 stopped while the list could not be read"
+  trading_runs || fail "自动交易 stopped while the list could not be read"
   ask account
   [ "$(grep -c "^order " <<<"$answer")" = 1 ] || fail "not one order stands: $answer"
   [ "$(sed -n 's/^row-cancels //p' <<<"$answer")" = "$rows" ] ||
