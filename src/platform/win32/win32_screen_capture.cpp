@@ -84,14 +84,15 @@ struct CoverSearch {
 };
 
 // Top-level windows come from the front of the z-order: every one before the captured
-// window's own stands above it.
+// window's own stands above it. Most lie elsewhere: their place is asked first (each question
+// about another process's window is a round trip to the window server under Wine).
 BOOL CALLBACK look_for_cover(HWND window, LPARAM search_address) {
   auto& search = *reinterpret_cast<CoverSearch*>(search_address);
   if (window == search.top) return FALSE;
   RECT place{};
   RECT common{};
-  if (shows_on_screen(window) && GetWindowRect(window, &place) &&
-      IntersectRect(&common, &place, &search.area)) {
+  if (GetWindowRect(window, &place) && IntersectRect(&common, &place, &search.area) &&
+      shows_on_screen(window)) {
     search.covered = true;
     return FALSE;
   }
@@ -131,7 +132,8 @@ std::optional<Image> copy_window(HWND window, const RECT& place, const Rect& rec
 
 // Every context shows what another window covers, as the screen does: a list read so would
 // show the cover's pixels, and a code cell of it read blank passes for no row of the code. A
-// rectangle another window covers, even in part, before or after the copy, is no capture.
+// rectangle another window covers, even in part, once the copy is made, is no capture: a
+// cover that was there for the copy is there still, unless it went within that millisecond.
 std::optional<Image> Win32ScreenCapture::grab(Handle handle, const Rect& rect) {
   const auto window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
   RECT place{};
@@ -143,7 +145,6 @@ std::optional<Image> Win32ScreenCapture::grab(Handle handle, const Rect& rect) {
   const HWND top = root ? root : window;
   const RECT area{place.left + rect.x1, place.top + rect.y1, place.left + rect.x2,
                   place.top + rect.y2};
-  if (covered_on_screen(top, area)) return std::nullopt;
   auto image = copy_window(window, place, rect);
   if (!image || covered_on_screen(top, area)) return std::nullopt;
   return image;
