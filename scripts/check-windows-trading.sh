@@ -12,7 +12,8 @@
 # and the road goes on with another: an order the broker leaves unfilled, proved, is cancelled at
 # its timeout by a click on its row (wherever a step needs an order proved, one judged failed is
 # checked so and followed by another, a few at most); 撤本代码 cancels an order of the code; with the
-# order list covered, the order stays tracked and 自动交易 stops on it; a client that hangs inside an
+# order list covered by another window, the list reads as not read, the order stays tracked with
+# nothing entered beside it and is cancelled once the list shows again; a client that hangs inside an
 # order's paste gets the order given up, shown as failed, and nothing of it left standing once the
 # client answers; for 港股, a foreground taken after a paste stops the keys; and closing the window
 # ends the program with status 0, the data files as they were. TOOLS holds the probe and the
@@ -131,6 +132,22 @@ finish() {
 trading_stops_within() {
   on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
     "$(windows_path "$work/autotrade-after.bmp")" "$1"
+}
+# 自动交易 runs: its button no longer looks as it did before the run. A picture taken while it
+# runs could catch it before it repainted, or stopped by a failed order's cancel.
+trading_runs() {
+  local seen difference
+  seen="$(on_window look autotrade_btn "$(windows_path "$work/autotrade.bmp")" \
+    "$(windows_path "$work/autotrade-now.bmp")" 0 || true)"
+  difference="$(sed -n 's/^ink difference //p' <<<"$seen" | tr -d '\r')"
+  [ -n "$difference" ] && awk -v d="$difference" 'BEGIN { exit !(d >= 0.3) }'
+}
+trading_runs_within() {
+  local deadline=$((SECONDS + $1))
+  until trading_runs; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
 }
 stop_trading() {
   on_window click autotrade_btn || fail "cannot stop 自动交易"
@@ -324,61 +341,70 @@ road() {
   on_window click liuyidan_btn || fail "cannot click 撤本代码"
   account_lacks "^order " 60 || fail "撤本代码 left the code's order standing"
 
-  step "the order list covered by another window: no second order beside the one it cannot cancel"
-  local stopped
+  step "the order list covered by another window: not read, the order tracked, nothing beside it"
   for ((try = 1; ; try++)); do
     on_window click autotrade_btn || fail "cannot click 自动交易"
     ask "path $code $low"
     account_matches "^order $code B .* 100\$" 120 || fail "no buy stands in the account"
     ask "path $code $between"
-    # The button as it shows while 自动交易 runs, to see it run again.
-    on_window shot autotrade_btn "$(windows_path "$work/autotrade-on.bmp")" ||
-      fail "cannot take the 自动交易 button"
     # Its proof, read with 自动交易 off: a buy proved stays pending, to be cancelled at its
     # timeout, a minute after its keys.
     stop_trading
     read_proof
     case "$proof" in
       *递交成功)
-        # 自动交易 again with the buy pending, and the list covered before its timeout: the
-        # cancel reads the cover's pixels, not the order's row, the buy stays tracked, and
-        # 自动交易 stops on an order it cannot find in the list.
+        # 自动交易 again with the buy pending, and the list covered before its timeout: a
+        # capture of the covered list is none, so its timeout cancel reads the list as not
+        # read, never as a list without the order. With the order pending nothing is entered
+        # and nothing typed: the log can be read while 自动交易 runs.
         on_window click autotrade_btn || fail "cannot click 自动交易"
-        on_window look autotrade_btn "$(windows_path "$work/autotrade-on.bmp")" \
-          "$(windows_path "$work/autotrade-seen.bmp")" 60 >/dev/null ||
-          fail "自动交易 did not start again with the buy pending"
-        ask "cover on"
-        stopped=""
-        local deadline=$((SECONDS + 150))
-        while [ "$SECONDS" -lt "$deadline" ]; do
-          trading_stops_within 1 >/dev/null && { stopped=1; break; }
-          ask account
-          grep -q "^order " <<<"$answer" || break
-        done
-        [ -n "$stopped" ] && break
+        trading_runs_within 60 || fail "自动交易 did not start again with the buy pending"
         ask account
-        ! grep -q "^order " <<<"$answer" ||
-          fail "自动交易 did not stop on the order the covered list hides"
+        rows="$(sed -n 's/^row-cancels //p' <<<"$answer")"
+        ask "cover on"
+        log_until "委托列表读不出,未撤单|未成交撤单" 150 ||
+          fail "the buy's timeout cancel logged nothing: $log"
+        grep -qF "委托列表读不出,未撤单" <<<"$log" && break
         # Its timeout came before the cover did, on a loaded machine: cancelled by its row.
         ask "cover off"
+        account_lacks "^order " 30 || fail "the buy cancelled at its timeout stands"
         stop_trading
-        log_until "未成交撤单" 30 || fail "the buy was cancelled before its timeout: $log"
         ;;
       *) failed_order_settled "$cash_sold" "$held_sold" 2 "$sell" ;;
     esac
     [ "$try" -lt "$tries" ] || fail "no buy was covered while pending in $tries tries"
     step "another buy, for the list covered"
   done
+  step "the covered list read as not read: $(grep -F "委托列表读不出,未撤单" <<<"$log" | head -n 1)"
+  # The watcher tries again on its later passes, the order still pending: the line once more,
+  # past the 10 s its repeats are held to.
+  local deadline=$((SECONDS + 60))
+  until [ "$(grep -cF "委托列表读不出,未撤单" <<<"$log")" -ge 2 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the covered list's cancel did not try again: $log"
+    sleep 1
+    read_log
+  done
+  log_lacks "委托列表中找不到委托" "the covered list was read as a list without the order"
+  log_lacks "网格挂单已撤单" "the order was released while the list could not be read"
+  log_lacks "停止自动交易" "the covered list stopped 自动交易 as if the order were not listed"
+  trading_runs || fail "自动交易 stopped while the list could not be read"
   ask account
   [ "$(grep -c "^order " <<<"$answer")" = 1 ] || fail "not one order stands: $answer"
-  # The watcher, still after the order, clicks only rows it finds: no key, no clipboard. The
-  # line of the stop follows it.
-  on_window wait-text messbox "停止自动交易" 30 ||
-    fail "the covered list's cancel did not say 自动交易 stopped"
-  read_log
-  log_has "委托列表" "the covered list's cancel logged nothing"
+  [ "$(sed -n 's/^row-cancels //p' <<<"$answer")" = "$rows" ] ||
+    fail "a row of the covered list was clicked: $answer"
+  # Uncovered, the next pass finds its row and cancels it by a click on it.
   ask "cover off"
-  account_lacks "^order " 150 || fail "the buy was not cancelled once the list showed again"
+  account_lacks "^order " 60 || fail "the buy was not cancelled once the list showed again"
+  ask account
+  [ "$(sed -n 's/^row-cancels //p' <<<"$answer")" -gt "$rows" ] ||
+    fail "no click on the order's row cancelled it once the list showed again"
+  log_until "未成交撤单" 30 || fail "the cancel once the list showed again was not logged: $log"
+  stop_trading
+  account_holds "$cash_sold" 5 || fail "the account moved on the buy the covered list hid"
+  account_holds "$held_sold" 5 || fail "the holding moved on the buy the covered list hid"
+  [ "$(grep -c "^fill " <<<"$answer")" = 2 ] || fail "the buy the covered list hid filled: $answer"
+  on_window wait-text duokongnum_txt 0 5 || fail "净仓 moved on the buy the covered list hid"
+  on_window wait-text jijia_txt "$sell" 5 || fail "基价 moved on the buy the covered list hid"
 
   step "the client stops answering inside the paste of an order: a failure, and no order left" \
     "standing"

@@ -43,7 +43,11 @@ class ScreenCapture {
   // The pixels of `rect` (width and height above 0) of the window. Parts of the rectangle
   // outside the window are white on the simulated desktop; on Windows they are what the
   // window's device context gives there. Nothing when the window cannot be drawn (it does not
-  // exist) or the rectangle has no area.
+  // exist), the rectangle has no area, or another window covers any of the rectangle on the
+  // screen: a shown top-level window above the window's own top-level window, of any program
+  // and the window's own popups included (the window's own child windows are part of it, and
+  // a window that only touches the rectangle covers none of it). A covered rectangle would
+  // show the cover's pixels, which no reading may take for the window's.
   virtual std::optional<Image> grab(Handle window, const Rect& rect) = 0;
   // The whole window in its own coordinates, {0, 0, width, height}, frame included: what a
   // grab can show of it. Nothing when the window does not exist.

@@ -34,6 +34,16 @@ inline constexpr std::uint8_t kColourGreen = 0x80;
 inline constexpr std::uint8_t kColourBlue = 0xE0;
 inline constexpr int kClientChildren = 7;
 
+// A window of its own that the client lays over the coloured area, as another program's window
+// or a popup of the client may lie over a list it shows.
+enum class Cover {
+  none,
+  over,        // a shown top-level window over the whole area
+  owned_over,  // the same, a popup the client's window owns
+  touching,    // shown, its left edge on the area's right edge: no pixel of it
+  hidden,      // over it, not shown
+};
+
 // One desktop under contract: the simulated one, or Windows' (under Wine in CI).
 class Desk {
  public:
@@ -49,6 +59,9 @@ class Desk {
   virtual void close_client() = 0;
   // Another program keeps the clipboard open until the call with false.
   virtual void hold_clipboard(bool hold) = 0;
+  // Lays the cover over the coloured area as `how` says, in place of the one before; shown on
+  // return.
+  virtual void cover(Cover how) = 0;
   // The offset of the client area in the window's own coordinates (frame included).
   virtual int client_left() = 0;
   virtual int client_top() = 0;

@@ -221,6 +221,47 @@ TEST_F(Contract, ACaptureOfAnotherProgramsChildWindowShowsItsPixels) {
   EXPECT_FALSE(desk->capture().grab(colour, {5, 5, 5, 25}));
 }
 
+// Windows' own captures show what covers a window there, as the screen does: a list read so
+// would show the cover's pixels, and a code cell read blank passes for no row of the code. A
+// rectangle another window covers, even a popup of the client's own, is no capture, of the
+// window and of its top-level window alike, until the cover goes; what the cover leaves free,
+// and what it only touches, are captured as ever.
+TEST_F(Contract, ARectangleAnotherWindowCoversIsNoCaptureUntilItIsUncovered) {
+  const int x = desk->client_left() + Layout::colour_x;
+  const int y = desk->client_top() + Layout::colour_y;
+  const platform::Rect under_top{x + 5, y + 5, x + Layout::colour_size - 5,
+                                 y + Layout::colour_size - 5};
+  const platform::Rect edge_of_colour{Layout::colour_size - 10, 5, Layout::colour_size, 25};
+  const int bx = desk->client_left() + 10;
+  const int by = desk->client_top() + 10;
+  const platform::Rect first_box{bx, by, bx + Layout::edit_width, by + Layout::edit_height};
+  const struct {
+    const char* name;
+    Cover how;
+    bool covers;
+  } cases[] = {{"over it", Cover::over, true},
+               {"a popup of the client's over it", Cover::owned_over, true},
+               {"touching it", Cover::touching, false},
+               {"hidden over it", Cover::hidden, false}};
+  std::optional<platform::Image> image;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desk->cover(c.how);
+    if (c.covers) {
+      EXPECT_FALSE(desk->capture().grab(colour, {5, 5, 35, 25}));
+      EXPECT_FALSE(desk->capture().grab(colour, edge_of_colour));
+      EXPECT_FALSE(desk->capture().grab(top, under_top));
+      EXPECT_TRUE(desk->capture().grab(top, first_box));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(expect_coloured_capture(colour, edge_of_colour, image));
+      ASSERT_NO_FATAL_FAILURE(expect_coloured_capture(top, under_top, image));
+    }
+    desk->cover(Cover::none);
+    ASSERT_NO_FATAL_FAILURE(expect_coloured_capture(colour, {5, 5, 35, 25}, image));
+    ASSERT_NO_FATAL_FAILURE(expect_coloured_capture(top, under_top, image));
+  }
+}
+
 TEST_F(Contract, AVanishedWindowAnswersNothing) {
   desk->close_client();
   for (const Handle window : {top, first, label, inner, Handle{0}}) {

@@ -357,7 +357,8 @@ std::vector<TextRun> HuashengClient::paint(Handle window) const {
   return runs;
 }
 
-bool HuashengClient::covered(Handle window) const {
+// The cover hides the whole list.
+bool HuashengClient::covered(Handle window, const Rect&) const {
   std::lock_guard lock(mutex_);
   return order_list_covered_ && window == handles_.order;
 }

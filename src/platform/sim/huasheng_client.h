@@ -85,7 +85,7 @@ class HuashengClient : public WindowBehaviour, public std::enable_shared_from_th
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
   void key(Handle window, int virtual_key, bool down) override;
   std::vector<TextRun> paint(Handle window) const override;
-  bool covered(Handle window) const override;
+  bool covered(Handle window, const Rect& rect) const override;
 
  private:
   enum class Focus { none, code, price, quantity };

@@ -12,7 +12,7 @@ void WindowBehaviour::key(Handle, int, bool) {}
 std::optional<std::string> WindowBehaviour::text(Handle) const { return std::nullopt; }
 std::vector<TextRun> WindowBehaviour::paint(Handle) const { return {}; }
 std::vector<FilledRect> WindowBehaviour::fills(Handle) const { return {}; }
-bool WindowBehaviour::covered(Handle) const { return false; }
+bool WindowBehaviour::covered(Handle, const Rect&) const { return false; }
 
 namespace {
 
@@ -241,13 +241,13 @@ std::vector<FilledRect> Desktop::fills(Handle window) const {
   return behaviour ? behaviour->fills(window) : std::vector<FilledRect>{};
 }
 
-bool Desktop::covered(Handle window) const {
+bool Desktop::covered(Handle window, const Rect& rect) const {
   std::shared_ptr<WindowBehaviour> behaviour;
   {
     std::lock_guard lock(mutex_);
     behaviour = behaviour_of(window).value_or(nullptr);
   }
-  return behaviour && behaviour->covered(window);
+  return behaviour && behaviour->covered(window, rect);
 }
 
 }  // namespace platform::sim

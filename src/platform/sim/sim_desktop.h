@@ -30,9 +30,9 @@ class WindowBehaviour {
   virtual std::vector<TextRun> paint(Handle window) const;
   // The areas the window fills with a colour, in window coordinates.
   virtual std::vector<FilledRect> fills(Handle window) const;
-  // Whether a window of another program covers the window, so that no capture of it can be
-  // made.
-  virtual bool covered(Handle window) const;
+  // Whether another window covers any of `rect` of the window (window coordinates), so that
+  // no capture of it can be made.
+  virtual bool covered(Handle window, const Rect& rect) const;
 };
 
 struct WindowSpec {
@@ -88,7 +88,7 @@ class Desktop : public WindowSystem, public WindowPainter {
   // WindowPainter
   std::optional<Picture> paint(Handle window) const override;
   std::vector<FilledRect> fills(Handle window) const override;
-  bool covered(Handle window) const override;
+  bool covered(Handle window, const Rect& rect) const override;
 
  private:
   static constexpr Handle kDesktop = 65537;

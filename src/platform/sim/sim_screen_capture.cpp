@@ -27,7 +27,8 @@ SimScreenCapture::SimScreenCapture(const WindowPainter& painter)
     : painter_(painter), renderer_(TextRenderer::shared()) {}
 
 std::optional<Image> SimScreenCapture::grab(Handle window, const Rect& rect) {
-  if (rect.width() <= 0 || rect.height() <= 0 || painter_.covered(window)) return std::nullopt;
+  if (rect.width() <= 0 || rect.height() <= 0 || painter_.covered(window, rect))
+    return std::nullopt;
   const auto picture = painter_.paint(window);
   if (!picture) return std::nullopt;
   Image image(rect.width(), rect.height());

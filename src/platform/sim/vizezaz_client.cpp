@@ -402,7 +402,8 @@ std::vector<TextRun> VizezazClient::paint(Handle window) const {
   return {run_in({0, 0, rect->width(), rect->height()}, *shown)};
 }
 
-bool VizezazClient::covered(Handle window) const {
+// The cover hides the whole list.
+bool VizezazClient::covered(Handle window, const Rect&) const {
   std::lock_guard lock(mutex_);
   return order_list_covered_ && window == handles_.order_list;
 }

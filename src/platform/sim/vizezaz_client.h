@@ -89,7 +89,7 @@ class VizezazClient : public WindowBehaviour, public std::enable_shared_from_thi
   LResult message(Handle window, Message message, WParam wparam, LParam lparam) override;
   std::optional<std::string> text(Handle window) const override;
   std::vector<TextRun> paint(Handle window) const override;
-  bool covered(Handle window) const override;
+  bool covered(Handle window, const Rect& rect) const override;
 
  private:
   enum class Role {

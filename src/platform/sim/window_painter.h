@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/handle.h"
+#include "platform/screen_capture.h"
 
 namespace platform::sim {
 
@@ -45,8 +46,9 @@ class WindowPainter {
   virtual std::optional<Picture> paint(Handle window) const = 0;
   // The areas the window fills with one colour, drawn before its text.
   virtual std::vector<FilledRect> fills(Handle /*window*/) const { return {}; }
-  // Whether a window of another program covers the window: a capture of it fails.
-  virtual bool covered(Handle /*window*/) const { return false; }
+  // Whether another window covers any of `rect` of the window (window coordinates) on the
+  // screen: a capture of that rectangle fails.
+  virtual bool covered(Handle /*window*/, const Rect& /*rect*/) const { return false; }
 };
 
 }  // namespace platform::sim

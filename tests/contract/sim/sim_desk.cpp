@@ -49,6 +49,10 @@ class ClientBehaviour : public platform::sim::WindowBehaviour {
         self);
   }
   Handle top() const { return top_; }
+  void cover(Cover how) {
+    std::lock_guard lock(mutex_);
+    cover_ = how;
+  }
 
   LResult message(Handle window, Message message, WParam wparam, LParam) override {
     std::lock_guard lock(mutex_);
@@ -85,6 +89,17 @@ class ClientBehaviour : public platform::sim::WindowBehaviour {
     return it->second.text();
   }
 
+  // A cover shown hides what it lies over, the coloured area: all of its window, and that part
+  // of the top-level window.
+  bool covered(Handle window, const platform::Rect& rect) const override {
+    std::lock_guard lock(mutex_);
+    if (cover_ != Cover::over && cover_ != Cover::owned_over) return false;
+    if (window == colour_) return true;
+    return window == top_ && rect.x1 < Layout::colour_x + Layout::colour_size &&
+           Layout::colour_x < rect.x2 && rect.y1 < Layout::colour_y + Layout::colour_size &&
+           Layout::colour_y < rect.y2;
+  }
+
   // The coloured area in the window's and in its own coordinates.
   std::vector<platform::sim::FilledRect> fills(Handle window) const override {
     if (window == top_) {
@@ -105,6 +120,7 @@ class ClientBehaviour : public platform::sim::WindowBehaviour {
   std::map<Handle, platform::sim::TextField> boxes_;  // the edit boxes
   std::string label_text_ = "准备";
   int presses_ = 0;
+  Cover cover_ = Cover::none;
 };
 
 class SimDesk : public Desk {
@@ -131,6 +147,7 @@ class SimDesk : public Desk {
       sim_.sim_clipboard().release();
     }
   }
+  void cover(Cover how) override { client_->cover(how); }
   // The simulated windows have no frame.
   int client_left() override { return 0; }
   int client_top() override { return 0; }

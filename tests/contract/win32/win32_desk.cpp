@@ -25,6 +25,7 @@ using platform::Handle;
 constexpr UINT kHoldClipboard = WM_APP + 1;
 constexpr UINT kReleaseClipboard = WM_APP + 2;
 constexpr UINT kPainted = WM_APP + 3;
+constexpr UINT kCover = WM_APP + 4;
 
 HWND hwnd_of(Handle handle) { return reinterpret_cast<HWND>(static_cast<INT_PTR>(handle)); }
 
@@ -77,6 +78,10 @@ class Win32Desk : public Desk {
 
   void hold_clipboard(bool hold) override {
     windows_.send_message(top_, hold ? kHoldClipboard : kReleaseClipboard, 0, 0);
+  }
+
+  void cover(Cover how) override {
+    windows_.send_message(top_, kCover, static_cast<platform::WParam>(how), 0);
   }
 
   int client_left() override { return client_origin().x; }

@@ -15,17 +15,39 @@ namespace {
 
 using contract::Layout;
 
-// Messages of the contract desk: hold the clipboard open, let it go, and whether the coloured
-// area has been painted (1) or not yet (0).
+// Messages of the contract desk: hold the clipboard open, let it go, whether the coloured
+// area has been painted (1) or not yet (0), and lay a cover over it (a contract::Cover).
 constexpr UINT kHoldClipboard = WM_APP + 1;
 constexpr UINT kReleaseClipboard = WM_APP + 2;
 constexpr UINT kPainted = WM_APP + 3;
+constexpr UINT kCover = WM_APP + 4;
 constexpr int kPressId = 3;
 
 HWND first_box = nullptr;
 HWND label = nullptr;
+HWND colour = nullptr;
+HWND cover = nullptr;
 int presses = 0;
 bool colour_painted = false;
+
+// A plain grey window of its own over the coloured area, or beside it, in front of the
+// client's window; none for Cover::none.
+void lay_cover(HWND top, contract::Cover how) {
+  if (cover) DestroyWindow(cover);
+  cover = nullptr;
+  if (how == contract::Cover::none) return;
+  RECT area{};
+  GetWindowRect(colour, &area);
+  if (how == contract::Cover::touching) OffsetRect(&area, area.right - area.left, 0);
+  const HWND owner = how == contract::Cover::owned_over ? top : nullptr;
+  cover =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"ZolvaneContractCover", L"cover", WS_POPUP,
+                      area.left, area.top, area.right - area.left, area.bottom - area.top, owner,
+                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (how == contract::Cover::hidden) return;
+  ShowWindow(cover, SW_SHOWNOACTIVATE);
+  UpdateWindow(cover);
+}
 
 HWND child(const wchar_t* window_class, const wchar_t* text, DWORD style, HWND parent, int x, int y,
            int width, int height, int id = 0) {
@@ -50,6 +72,9 @@ LRESULT CALLBACK client_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
       return CloseClipboard();
     case kPainted:
       return colour_painted ? 1 : 0;
+    case kCover:
+      lay_cover(hwnd, static_cast<contract::Cover>(wparam));
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -86,6 +111,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                  reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   register_class(L"ZolvaneContractPanel", DefWindowProcW,
                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  register_class(L"ZolvaneContractCover", DefWindowProcW,
+                 reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
   register_class(
       L"ZolvaneContractColour", colour_procedure,
       CreateSolidBrush(RGB(contract::kColourRed, contract::kColourGreen, contract::kColourBlue)));
@@ -107,8 +134,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const HWND inner = child(L"EDIT", L"inner", WS_BORDER | ES_AUTOHSCROLL, panel, 10, 10,
                            Layout::edit_width, Layout::edit_height);
   SendMessageW(inner, EM_SETSEL, 5, 5);
-  child(L"ZolvaneContractColour", L"", 0, top, Layout::colour_x, Layout::colour_y,
-        Layout::colour_size, Layout::colour_size);
+  colour = child(L"ZolvaneContractColour", L"", 0, top, Layout::colour_x, Layout::colour_y,
+                 Layout::colour_size, Layout::colour_size);
   LocalFree(argv);
   ShowWindow(top, SW_SHOWNORMAL);
   UpdateWindow(top);
