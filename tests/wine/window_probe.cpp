@@ -28,7 +28,9 @@
 // Home and End only move the caret, Insert alone does nothing, and a read-only box takes no
 // letter. A widget the probe cannot read so (an editable text box) is refused.
 //
-// Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
+// Exit status 0 when it did or found what it was asked, 101 when not, 102 for a wrong command:
+// none that Wine gives a probe it did not run to its end, which scripts/window-probe.sh tells
+// apart.
 // Waits poll with the overall limit given.
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -405,5 +407,5 @@ int run(const std::vector<std::wstring>& args) {
 int wmain(int argc, wchar_t* argv[]) {
   const int status = run(std::vector<std::wstring>(argv + 1, argv + argc));
   if (status == 2) print(L"usage: see the head of window_probe.cpp");
-  return status;
+  return status == 0 ? 0 : status == 1 ? 101 : 102;
 }
