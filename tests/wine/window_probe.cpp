@@ -191,9 +191,20 @@ INPUT key(WORD code, bool up) {
 
 // Clicks once the window is in front: a window that comes to the front takes the keyboard's
 // state afresh, and Ctrl pressed before that would be lost, its letter typed into the widget.
+// The foreground moves at once, but the window's thread takes it in its own time (Wine takes
+// the modifiers from the X keyboard then, which the probe's keys never press): the click waits
+// until that thread has the window active and has gone once more through its messages.
 void click(HWND window, const RECT& r) {
   SetForegroundWindow(window);
   poll(5.0, [window] { return GetForegroundWindow() == window; });
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  poll(5.0, [window, thread] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && info.hwndActive == window;
+  });
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
   SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   send({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
 }
