@@ -444,7 +444,11 @@ road() {
 }
 
 # The HK/US trade panel takes typed keys: another window that takes the foreground after a paste
-# leaves the next keys unsent, and the order with them.
+# leaves the next keys unsent, and the order with them. A client that takes its keys late (a
+# loaded machine) may paste only after the program has sent them all, having found the client
+# in front before each: the keys after the paste then reach the other window, and the order's
+# proof finds nothing entered. Whichever way, no key is typed after the foreground was taken,
+# and the trader sees the order given up, nothing of it proved, standing or booked.
 keys_stop_when_focus_taken() {
   local code="$1" low="$2" between="$3" cash="$4" held="$5" sell="$6"
   step "another window takes the foreground after a paste: the keys stop, no order stands"
@@ -460,11 +464,21 @@ keys_stop_when_focus_taken() {
   ask "path $code $between"
   stop_trading
   ask "steal-focus off"
-  on_window wait-text messbox "不在最前,停止按键" 30 || fail "the log does not say the keys stopped"
   # What follows from the order given up, to its last line.
   on_window wait-text messbox "核对委托前不再自动下单" 60 ||
     fail "the program did not give up the order whose keys stopped"
+  # Each key the program typed after the other window took the foreground reached that window:
+  # none, whatever the log says.
+  ask taken-keys
+  [ "$answer" = "taken-keys 0" ] || fail "the program typed on with another window in front: $answer"
   read_log
+  if grep -qF "不在最前,停止按键" <<<"$log"; then
+    step "the keys stopped at the foreground taken"
+  else
+    step "the client pasted only after the program's last key: its keys could not stop"
+    read_proof
+    failed_order_settled "$cash" "$held" 2 "$sell"
+  fi
   log_lacks "递交成功" "an order whose keys stopped was shown as proved"
   account_lacks "^order " 60 || fail "an order whose keys stopped stands"
   account_holds "$cash" 5 || fail "the account moved on the order whose keys stopped"

@@ -4,9 +4,9 @@
 # display: the platform contract on the Win32 layer, driving our own test client; every test
 # program that needs no window, on the simulated desktop; the program itself from the folder
 # scripts/package-windows.sh makes (scripts/check-windows-program.sh), the demo beside it, and
-# the folder's zip; and, with ZOLVANE_WINDOWS_TRADING=1, the program's whole trading road
-# against broker-shaped clients of real windows (scripts/check-windows-trading.sh). One fresh
-# Wine prefix for the run, ended with the run.
+# the folder's zip; and the program's whole trading road against broker-shaped clients of real
+# windows (scripts/check-windows-trading.sh). One fresh Wine prefix for the run, ended with the
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/package-windows.sh build-windows/zolvane-windows
@@ -73,15 +73,10 @@ wineboot -i >/dev/null 2>&1
 
 # The program first, alone on the desktop: the probe clicks with the mouse.
 bash scripts/check-windows-program.sh build-windows/zolvane-windows build-windows/bin "$run_dir"
-# Then the whole trading road through the Win32 layer, against broker-shaped clients, when
-# asked for: it holds on a loaded machine whichever way each order's proof goes, but once its
-# HK/US step where another window takes the foreground saw no paste reach the client, for a
-# reason not found yet, so it does not yet run in every run.
-if [ "${ZOLVANE_WINDOWS_TRADING:-0}" = 1 ]; then
-  mkdir -p "$run_dir/trading"
-  bash scripts/check-windows-trading.sh build-windows/zolvane-windows build-windows/bin \
-    "$run_dir/trading"
-fi
+# Then the whole trading road through the Win32 layer, against broker-shaped clients.
+mkdir -p "$run_dir/trading"
+bash scripts/check-windows-trading.sh build-windows/zolvane-windows build-windows/bin \
+  "$run_dir/trading"
 
 # The tests read captures with the Tesseract library linked into them, as the program does; no
 # tesseract program is on Wine's search path to stand in for it.

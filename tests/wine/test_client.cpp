@@ -40,6 +40,8 @@
 //   steal-focus on|off               while on, another window takes the foreground right after
 //                                    every paste into the client, and the client says
 //                                    "focus taken" each time
+//   taken-keys                       "taken-keys N": the keys pressed into that window since it
+//                                    last took the foreground, typed after it took it
 //
 // The client ends when its standard input does.
 #ifndef NOMINMAX
@@ -137,6 +139,12 @@ class Client {
   void answer() { SetEvent(answered_); }
   void steal_focus(bool on) { steal_focus_ = on; }
   int row_cancels() const { return row_cancels_; }
+  // A key down that reached the window that took the foreground, typed at `time` (as
+  // GetMessageTime gives it).
+  void key_in_thief(LONG time) {
+    if (time - taken_at_ > 0) ++taken_keys_;
+  }
+  int taken_keys() const { return taken_keys_; }
 
   static Client* instance;
   std::map<HWND, Mirror*> by_hwnd;
@@ -162,12 +170,28 @@ class Client {
   std::atomic<bool> steal_focus_{false};
   std::atomic<bool> hang_after_paste_{false};
   std::atomic<int> row_cancels_{0};
+  // Ctrl as the typed keys the client took left it. Wine takes the modifiers afresh from the X
+  // keyboard when a window of the client gets the X focus, which the program's keys never
+  // press: a key handled after that reads Ctrl up through GetKeyState, however it was typed.
+  bool control_down_ = false;
+  // When the other window last took the foreground (the tick of the system's clock, fresh from
+  // the server), and the keys it got typed after that.
+  std::atomic<LONG> taken_at_{0};
+  std::atomic<int> taken_keys_{0};
 
  public:
   HANDLE answered() const { return answered_; }
 };
 
 Client* Client::instance = nullptr;
+
+LRESULT CALLBACK thief_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  // Alt alone, the program's way to take the foreground back, comes as a system key.
+  if (message == WM_KEYDOWN && Client::instance) {
+    Client::instance->key_in_thief(static_cast<LONG>(GetMessageTime()));
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
 
 LRESULT CALLBACK mirror_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   // Before the window is recorded (its creation) it is any window of its class.
@@ -281,7 +305,7 @@ void Client::mirror_desktop() {
       SetWindowPos(m->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     }
   }
-  register_own_class(L"ZolvaneTestClientThief", DefWindowProcW);
+  register_own_class(L"ZolvaneTestClientThief", thief_procedure);
   thief_ =
       CreateWindowExW(0, L"ZolvaneTestClientThief", L"another program", WS_POPUP, 0, kTop + 1600,
                       200, 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -310,6 +334,10 @@ void Client::after_paste() {
   if (!steal_focus_) return;
   ShowWindow(thief_, SW_SHOW);
   SetForegroundWindow(thief_);
+  // Asking the server brings the clock it stamps typed keys by up to date here.
+  GetForegroundWindow();
+  taken_at_ = static_cast<LONG>(GetTickCount());
+  taken_keys_ = 0;
   say("focus taken");
 }
 
@@ -351,12 +379,14 @@ LRESULT Client::handle(Mirror& m, UINT message, WPARAM wparam, LPARAM lparam) {
       if (lparam == 0) {
         desktop.post_message(m.sim, message, wparam, lparam);
       } else {
-        take_clipboard();
+        const bool down = message == WM_KEYDOWN;
+        if (wparam == VK_CONTROL) control_down_ = down;
+        const bool paste = down && wparam == 'V' && control_down_;
+        // What is on the clipboard as the paste comes.
+        if (paste) take_clipboard();
         desktop.user_activates(m.top);
-        desktop.key_event(int(wparam), message == WM_KEYDOWN);
-        if (message == WM_KEYDOWN && wparam == 'V' && (GetKeyState(VK_CONTROL) & 0x8000)) {
-          after_paste();
-        }
+        desktop.key_event(int(wparam), down);
+        if (paste) after_paste();
       }
       repaint_changed();
       return 0;
@@ -566,6 +596,8 @@ bool command(Client& client, sim::SimPlatform& sim, sim::SimAccount& account,
   } else if (word == "steal-focus") {
     in >> word;
     client.steal_focus(word == "on");
+  } else if (word == "taken-keys") {
+    say("taken-keys " + std::to_string(client.taken_keys()));
   } else {
     return false;
   }
@@ -602,17 +634,6 @@ int wmain(int argc, wchar_t* argv[]) {
   SetTimer(client.message_window(), 1, kRepaintMs, nullptr);
   const DWORD window_thread = GetCurrentThreadId();
 
-  // Wine asks its clipboard manager whether the X selection changed at the first clipboard call
-  // of a process in two seconds, and that can take five: a paste into the client would miss
-  // the program's next steps. A call now and then from a thread of its own spares the window
-  // thread that question, and opens nothing the program might want open.
-  std::atomic<bool> running{true};
-  std::thread fresh_clipboard([&running] {
-    while (running) {
-      IsClipboardFormatAvailable(CF_UNICODETEXT);
-      Sleep(500);
-    }
-  });
   std::thread control([&] {
     long long n = 0;
     for (std::string line; std::getline(std::cin, line);) {
@@ -633,8 +654,6 @@ int wmain(int argc, wchar_t* argv[]) {
     DispatchMessageW(&message);
   }
   control.join();
-  running = false;
-  fresh_clipboard.join();
   Client::instance = nullptr;
   return 0;
 }

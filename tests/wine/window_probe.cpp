@@ -28,7 +28,9 @@
 // Home and End only move the caret, Insert alone does nothing, and a read-only box takes no
 // letter. A widget the probe cannot read so (an editable text box) is refused.
 //
-// Exit status 0 when it did or found what it was asked, 1 when not, 2 for a wrong command.
+// Exit status 0 when it did or found what it was asked, 101 when not, 102 for a wrong command:
+// none that Wine gives a probe it did not run to its end, which scripts/window-probe.sh tells
+// apart.
 // Waits poll with the overall limit given.
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -189,9 +191,20 @@ INPUT key(WORD code, bool up) {
 
 // Clicks once the window is in front: a window that comes to the front takes the keyboard's
 // state afresh, and Ctrl pressed before that would be lost, its letter typed into the widget.
+// The foreground moves at once, but the window's thread takes it in its own time (Wine takes
+// the modifiers from the X keyboard then, which the probe's keys never press): the click waits
+// until that thread has the window active and has gone once more through its messages.
 void click(HWND window, const RECT& r) {
   SetForegroundWindow(window);
   poll(5.0, [window] { return GetForegroundWindow() == window; });
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  poll(5.0, [window, thread] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && info.hwndActive == window;
+  });
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
   SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   send({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
 }
@@ -405,5 +418,5 @@ int run(const std::vector<std::wstring>& args) {
 int wmain(int argc, wchar_t* argv[]) {
   const int status = run(std::vector<std::wstring>(argv + 1, argv + argc));
   if (status == 2) print(L"usage: see the head of window_probe.cpp");
-  return status;
+  return status == 0 ? 0 : status == 1 ? 101 : 102;
 }

@@ -3,44 +3,63 @@
 #include <windows.h>
 
 #include <cstring>
+#include <future>
 
 #include "platform/win32/win32_text.h"
 
 namespace platform::win32 {
 
-namespace {
-
-// The calling thread's hidden clipboard owner, made at first use and destroyed when the
-// thread ends (on that thread, as Windows requires).
-class OwnerWindow {
+// The owner window and the thread that answers its messages, from the clipboard's making to
+// its end.
+class Win32Clipboard::Owner {
  public:
-  OwnerWindow()
-      : hwnd_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              GetModuleHandleW(nullptr), nullptr)) {}
-  ~OwnerWindow() {
-    if (hwnd_) DestroyWindow(hwnd_);
+  Owner() {
+    std::promise<HWND> made;
+    auto window = made.get_future();
+    thread_ = std::thread([this, &made] {
+      const HWND hwnd = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+      thread_id_ = GetCurrentThreadId();
+      made.set_value(hwnd);
+      if (!hwnd) return;
+      MSG message;
+      while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+      // Destroyed on its own thread, as Windows requires.
+      DestroyWindow(hwnd);
+    });
+    hwnd_ = window.get();
   }
-  OwnerWindow(const OwnerWindow&) = delete;
-  OwnerWindow& operator=(const OwnerWindow&) = delete;
+  ~Owner() {
+    if (hwnd_) PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  Owner(const Owner&) = delete;
+  Owner& operator=(const Owner&) = delete;
   HWND get() const { return hwnd_; }
 
  private:
-  HWND hwnd_;
+  std::thread thread_;
+  DWORD thread_id_ = 0;
+  HWND hwnd_ = nullptr;
 };
 
-HWND owner() {
-  thread_local OwnerWindow window;
-  return window.get();
-}
+Win32Clipboard::Win32Clipboard() : owner_(std::make_unique<Owner>()) {}
 
-}  // namespace
+Win32Clipboard::~Win32Clipboard() = default;
 
 bool Win32Clipboard::open() {
-  const HWND hwnd = owner();
-  return hwnd && OpenClipboard(hwnd);
+  std::lock_guard lock(mutex_);
+  if (opened_by_ || !owner_->get() || !OpenClipboard(owner_->get())) return false;
+  opened_by_ = std::this_thread::get_id();
+  return true;
 }
 
-void Win32Clipboard::close() { CloseClipboard(); }
+void Win32Clipboard::close() {
+  std::lock_guard lock(mutex_);
+  if (opened_by_ != std::this_thread::get_id()) return;
+  CloseClipboard();
+  opened_by_.reset();
+}
 
 bool Win32Clipboard::set_text(const std::string& text) {
   if (!EmptyClipboard()) return false;
