@@ -55,15 +55,15 @@ void tell_the_others(const std::string& market, std::vector<form::WatchedOrder>&
 
 // Books every watched order the total shows filled whole, the oldest first: each booking moves
 // what the others are told against, so that one fill is never booked twice.
-void book_whole_fills(form::Form& form, std::vector<form::WatchedOrder>& owed,
-                      const account::Shares& total) {
+void book_whole_fills(form::Form& form, const std::string& market,
+                      std::vector<form::WatchedOrder>& owed, const account::Shares& total) {
   for (std::size_t i = 0; i < owed.size();) {
     if (total_move(owed[i].order, total) != TotalMove::filled) {
       ++i;
       continue;
     }
     book_fill(form, owed[i].order, "递交失败后已经全部成交");
-    tell_the_others(form.quanshang.get(), owed, i, owed[i].order.quantity);
+    tell_the_others(market, owed, i, owed[i].order.quantity);
     owed.erase(owed.begin() + static_cast<std::ptrdiff_t>(i));
     i = 0;
   }
@@ -109,11 +109,11 @@ Swept sweep_rows(form::Form& form, const std::string& code, std::vector<form::Wa
     }
     return swept;
   }
-  book_whole_fills(form, owed, total);
+  book_whole_fills(form, market, owed, total);
   // What each order still owed is told against next is written once every part is counted: a
   // part counted moves the others' records.
-  std::vector<bool> keep_own_base(owed.size());
-  std::vector<bool> settled(owed.size());
+  enum class Next { settled, own_base, total_read };
+  std::vector<Next> next(owed.size(), Next::total_read);
   for (std::size_t i = 0; i < owed.size(); ++i) {
     form::PendingOrder& order = owed[i].order;
     const TotalMove move = total_move(order, total);
@@ -122,7 +122,7 @@ Swept sweep_rows(form::Form& form, const std::string& code, std::vector<form::Wa
     if (*cancelled == 0 && !order.rest_cancelled &&
         !unseen_order_gone(form, head, order, *total, part)) {
       swept.clear = false;
-      keep_own_base[i] = true;
+      next[i] = Next::own_base;
       continue;
     }
     // A part is the order's last: after this sweep, or one before it that could not read the
@@ -131,20 +131,23 @@ Swept sweep_rows(form::Form& form, const std::string& code, std::vector<form::Wa
     if (part > 0 && (*cancelled > 0 || order.rest_cancelled || last)) {
       count_part(form, order, part);
       tell_the_others(market, owed, i, part);
-      settled[i] = true;
+      next[i] = Next::settled;
       continue;
     }
-    // Given up as never listed, once its time to be listed is up.
-    settled[i] = last;
-    // Filled in part and maybe still standing behind a misread row: measured from the part, the
-    // rest's fill would never show the whole order filled.
-    keep_own_base[i] = move == TotalMove::other && *cancelled == 0;
+    // Given up as never listed, once its time to be listed is up. Else, filled in part and
+    // maybe still standing behind a misread row, it keeps its own base: measured from the part,
+    // the rest's fill would never show the whole order filled.
+    if (last) {
+      next[i] = Next::settled;
+    } else if (move == TotalMove::other && *cancelled == 0) {
+      next[i] = Next::own_base;
+    }
   }
   swept.owed.clear();
   for (std::size_t i = 0; i < owed.size(); ++i) {
-    if (settled[i]) continue;
+    if (next[i] == Next::settled) continue;
     form::PendingOrder& order = owed[i].order;
-    if (!keep_own_base[i]) order.total_before = *total;
+    if (next[i] == Next::total_read) order.total_before = *total;
     // A cancel's mark counts a part only in the sweep right after it.
     order.rest_cancelled = false;
     swept.owed.push_back(owed[i]);

@@ -81,6 +81,16 @@ class DoubtSweep : public OrdersTest, public ::testing::WithParamInterface<Clien
     ASSERT_TRUE(
         logged(std::string("xiadan_data2,窗口1 ") + c.code + "递交未确认,核对委托前不再自动下单"));
   }
+  // A failed buy the broker lists late, fills by `part` and whose rest is cancelled outside the
+  // program before any sweep; then the doubt's sweep, 10 s on, which finds no row of it.
+  void fail_a_part_then_cancel_it_outside(long long part) {
+    fail_a_buy();
+    const auto id = list_late();
+    account().fill(id, part);
+    account().cancel(id);
+    form.platform.clock().sleep(10.0);
+    EXPECT_TRUE(sweep_doubt(form, GetParam().code));
+  }
   // The client whose order list `cover` and `show_codes` spoil.
   template <typename ClientPtr>
   void misread_by(const ClientPtr& client) {
@@ -365,12 +375,7 @@ TEST_P(DoubtSweep, APartWhoseRestTheSweepCancelledBeforeTheTotalFailedIsCountedA
 TEST_P(DoubtSweep, APartFillWhoseRestWentBeforeTheSweepsIsCountedAtTheWatchsEnd) {
   const Client c = GetParam();
   const long long part = c.quantity / 3;
-  fail_a_buy();
-  const auto id = list_late();
-  account().fill(id, part);
-  account().cancel(id);
-  form.platform.clock().sleep(10.0);
-  EXPECT_TRUE(sweep_doubt(form, c.code));
+  fail_a_part_then_cancel_it_outside(part);
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
   ASSERT_TRUE(form::Tick::late_listings.of(c.code));
   form.platform.clock().sleep(orders::kListingWindow);
@@ -503,12 +508,7 @@ TEST_P(LateListingWindow, ASellBehindMisreadRowsAtTheLastSweepKeepsTheCodeInDoub
 TEST_P(LateListingWindow, TheFundsAPartPaidAreNoRestStanding) {
   const Client c = GetParam();
   const long long part = 2 * c.quantity / 3;
-  fail_a_buy();
-  const auto id = list_late();
-  account().fill(id, part);
-  account().cancel(id);
-  form.platform.clock().sleep(10.0);
-  EXPECT_TRUE(sweep_doubt(form, c.code));
+  fail_a_part_then_cancel_it_outside(part);
   EXPECT_TRUE(sweep_late_listing(form, c.code));
   EXPECT_EQ(form.ui.duokongnum_txt.text(), "0");
   run_out_the_watch();
